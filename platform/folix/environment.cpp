@@ -1,0 +1,6 @@
+#include "tavro/folix/environment.h"
+
+CApplicationEnvironment& GetApplicationEnvironment() noexcept {
+    static constinit CApplicationEnvironment environment;
+    return environment;
+}
