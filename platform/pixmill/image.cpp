@@ -1,0 +1,143 @@
+#include "tavro/pixmill/image.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "platform/pixmill/colors.h"
+#include "tavro/tpal/failure.h"
+#include "tavro/tpal/numeric.h"
+
+using namespace tavro;
+using namespace tavro::pixmill;
+
+namespace {
+
+constexpr std::int32_t kDefaultDpi = 96;
+constexpr std::uint64_t kLargestSize = std::numeric_limits<std::int32_t>::max();
+
+std::int32_t pelsPerMeter(std::int32_t dpi) { return truncateTo<std::int32_t>(std::max(dpi, 0) * 10000.0 / 254 + 0.5); }
+
+std::uint64_t packedSize(std::size_t colors, std::uint64_t bitsSize) {
+    return sizeof(BITMAPINFOHEADER) + colors * sizeof(RGBQUAD) + bitsSize;
+}
+
+/// Where a pixel of at most 8 bits lies in its row.
+struct PackedPixel {
+    PackedPixel(std::uint32_t x, unsigned bpp)
+        : byte(std::size_t{x} * bpp / 8), shift(8 - bpp - std::size_t{x} * bpp % 8), mask(((1u << bpp) - 1) << shift) {}
+
+    std::size_t byte;
+    unsigned shift;
+    unsigned mask;
+};
+
+}  // namespace
+
+bool CxImage::Create(std::uint32_t width, std::uint32_t height, std::uint32_t bpp) noexcept {
+    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24) return false;
+    if (width == 0 || height == 0 || width > kLargestSize) return false;
+    std::uint32_t const colors = bpp == 24 ? 0 : 1u << bpp;
+    std::uint64_t const stride = (std::uint64_t{width} * bpp + 31) / 32 * 4;
+    if (stride > kLargestSize || packedSize(colors, stride * height) > kLargestSize) return false;
+
+    return attempt([&] {
+        auto data = std::make_unique<Data>();
+        data->stride = stride;
+        data->bits.resize(stride * height);
+        data->palette.reserve(colors);
+        for (std::uint32_t index = 0; index < colors; ++index) {
+            int const grey = index * 255 / (colors - 1);
+            data->palette.push_back(colorOf(grey, grey, grey));
+        }
+        auto& header = data->header;
+        header.biSize = sizeof header;
+        header.biWidth = width;
+        header.biHeight = height;
+        header.biPlanes = 1;
+        header.biBitCount = bpp;
+        header.biSizeImage = data->bits.size();
+        header.biXPelsPerMeter = header.biYPelsPerMeter = pelsPerMeter(kDefaultDpi);
+        header.biClrUsed = colors;
+        data_.reset(data.release());
+    });
+}
+
+std::int32_t CxImage::GetSize() const noexcept {
+    return data_ ? packedSize(data_->palette.size(), data_->bits.size()) : 0;
+}
+
+std::int32_t CxImage::DPIFromPelsPerMeter(std::int32_t pelsPerMeter) noexcept {
+    return (std::int64_t{std::max(pelsPerMeter, 0)} * 254 + 5000) / 10000;
+}
+
+std::int32_t CxImage::GetXDPI() const noexcept { return data_ ? DPIFromPelsPerMeter(data_->header.biXPelsPerMeter) : 0; }
+std::int32_t CxImage::GetYDPI() const noexcept { return data_ ? DPIFromPelsPerMeter(data_->header.biYPelsPerMeter) : 0; }
+
+void CxImage::SetXDPI(std::int32_t dpi) noexcept {
+    if (data_) data_->header.biXPelsPerMeter = pelsPerMeter(dpi);
+}
+
+void CxImage::SetYDPI(std::int32_t dpi) noexcept {
+    if (data_) data_->header.biYPelsPerMeter = pelsPerMeter(dpi);
+}
+
+std::uint8_t CxImage::GetNearestIndex(RGBQUAD color) const noexcept {
+    auto const palette = GetPalette();
+    auto const distance = [&](RGBQUAD entry) { return squaredDistance(entry, color); };
+    return std::ranges::min_element(palette, {}, distance) - palette.begin();
+}
+
+std::int32_t CxImage::GetPixelIndex(std::uint32_t x, std::uint32_t y) const noexcept {
+    if (!contains(x, y) || data_->palette.empty()) return kNoIndex;
+    PackedPixel const pixel(x, GetBpp());
+    return (row(y)[pixel.byte] & pixel.mask) >> pixel.shift;
+}
+
+void CxImage::SetPixelIndex(std::uint32_t x, std::uint32_t y, std::uint8_t index) noexcept {
+    if (!contains(x, y) || index >= data_->palette.size()) return;
+    PackedPixel const pixel(x, GetBpp());
+    auto& byte = row(y)[pixel.byte];
+    byte = (byte & ~pixel.mask) | index << pixel.shift;
+}
+
+RGBQUAD CxImage::GetPixelColor(std::uint32_t x, std::uint32_t y) const noexcept {
+    if (!contains(x, y)) return {};
+    if (!data_->palette.empty()) return data_->palette[GetPixelIndex(x, y)];
+    auto const pixel = row(y).subspan(std::size_t{x} * 3);
+    return colorOf(pixel[2], pixel[1], pixel[0]);
+}
+
+void CxImage::SetPixelColor(std::uint32_t x, std::uint32_t y, RGBQUAD color) noexcept {
+    if (!contains(x, y)) return;
+    if (!data_->palette.empty()) return SetPixelIndex(x, y, GetNearestIndex(color));
+    auto const pixel = row(y).subspan(std::size_t{x} * 3);
+    pixel[0] = color.rgbBlue;
+    pixel[1] = color.rgbGreen;
+    pixel[2] = color.rgbRed;
+}
+
+void CxImage::SetTransparentIndex(std::int32_t index) noexcept {
+    if (data_) data_->transparentIndex = index >= 0 && index < std::ssize(data_->palette) ? index : kNoIndex;
+}
+
+RGBQUAD CxImage::GetTransparentColor() const noexcept {
+    return HasTransparentColor() ? data_->palette[data_->transparentIndex] : RGBQUAD{};
+}
+
+bool CxImage::CreateAlpha() noexcept {
+    return data_ && attempt([&] { data_->alpha.resize(std::size_t{GetWidth()} * GetHeight(), kOpaque); });
+}
+
+void CxImage::DeleteAlpha() noexcept {
+    if (data_) data_->alpha = std::vector<std::uint8_t>();
+}
+
+std::uint8_t CxImage::GetPixelAlpha(std::uint32_t x, std::uint32_t y) const noexcept {
+    if (!contains(x, y)) return 0;
+    return HasAlpha() ? data_->alpha[std::size_t{y} * GetWidth() + x] : kOpaque;
+}
+
+void CxImage::SetPixelAlpha(std::uint32_t x, std::uint32_t y, std::uint8_t alpha) noexcept {
+    if (contains(x, y) && HasAlpha()) data_->alpha[std::size_t{y} * GetWidth() + x] = alpha;
+}
