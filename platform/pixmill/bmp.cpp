@@ -6,6 +6,9 @@
 namespace tavro::pixmill {
 namespace {
 
+using windows::BITMAPINFOHEADER;
+using windows::RGBQUAD;
+
 static_assert(std::endian::native == std::endian::little, "records are written as they lie in memory");
 
 constexpr std::uint32_t kFileHeaderSize = 14;

@@ -6,6 +6,8 @@
 
 namespace tavro::pixmill {
 
+using windows::RGBQUAD;
+
 constexpr RGBQUAD colorOf(int red, int green, int blue) noexcept {
     return {static_cast<std::uint8_t>(blue), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(red), 0};
 }

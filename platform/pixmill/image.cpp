@@ -1,6 +1,7 @@
 #include "tavro/pixmill/image.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 
@@ -18,8 +19,10 @@ constexpr std::uint64_t kLargestSize = std::numeric_limits<std::int32_t>::max();
 
 std::int32_t pelsPerMeter(std::int32_t dpi) { return truncateTo<std::int32_t>(std::max(dpi, 0) * 10000.0 / 254 + 0.5); }
 
+std::uint64_t strideOf(std::uint64_t width, unsigned bpp) { return (width * bpp + 31) / 32 * 4; }
+
 std::uint64_t packedSize(std::size_t colors, std::uint64_t bitsSize) {
-    return sizeof(BITMAPINFOHEADER) + colors * sizeof(RGBQUAD) + bitsSize;
+    return sizeof(CxImage::BITMAPINFOHEADER) + colors * sizeof(RGBQUAD) + bitsSize;
 }
 
 /// Where a pixel of at most 8 bits lies in its row.
@@ -38,7 +41,7 @@ bool CxImage::Create(std::uint32_t width, std::uint32_t height, std::uint32_t bp
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24) return false;
     if (width == 0 || height == 0 || width > kLargestSize) return false;
     std::uint32_t const colors = bpp == 24 ? 0 : 1u << bpp;
-    std::uint64_t const stride = (std::uint64_t{width} * bpp + 31) / 32 * 4;
+    std::uint64_t const stride = strideOf(width, bpp);
     if (stride > kLargestSize || packedSize(colors, stride * height) > kLargestSize) return false;
 
     return attempt([&] {
@@ -51,16 +54,38 @@ bool CxImage::Create(std::uint32_t width, std::uint32_t height, std::uint32_t bp
             data->palette.push_back(colorOf(grey, grey, grey));
         }
         auto& header = data->header;
-        header.biSize = sizeof header;
         header.biWidth = width;
         header.biHeight = height;
-        header.biPlanes = 1;
         header.biBitCount = bpp;
         header.biSizeImage = data->bits.size();
         header.biXPelsPerMeter = header.biYPelsPerMeter = pelsPerMeter(kDefaultDpi);
         header.biClrUsed = colors;
         data_.reset(data.release());
     });
+}
+
+bool CxImage::CreateFromDIB(windows::HGDIOBJ bitmap) noexcept {
+    auto const dib = windows::readBitmap(bitmap);
+    if (!dib) return false;
+    auto const& [header, colors] = dib->info;
+    bool const hasFourthByte = header.biBitCount == 32;
+    std::uint32_t const height = std::abs(std::int64_t{header.biHeight});
+    if (!Create(header.biWidth, height, hasFourthByte ? 24 : header.biBitCount)) return false;
+
+    std::copy_n(colors.begin(), std::min(colors.size(), data_->palette.size()), data_->palette.begin());
+    if (header.biXPelsPerMeter > 0) SetXDPI(DPIFromPelsPerMeter(header.biXPelsPerMeter));
+    if (header.biYPelsPerMeter > 0) SetYDPI(DPIFromPelsPerMeter(header.biYPelsPerMeter));
+    std::size_t const stride = strideOf(GetWidth(), header.biBitCount);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        auto const* const from = dib->bits.data.get() + stride * (header.biHeight < 0 ? height - 1 - y : y);
+        auto* const to = row(y).data();
+        if (hasFourthByte) {
+            for (std::size_t x = 0; x < GetWidth(); ++x) std::copy_n(from + x * 4, 3, to + x * 3);
+        } else {
+            std::copy_n(from, stride, to);
+        }
+    }
+    return true;
 }
 
 std::int32_t CxImage::GetSize() const noexcept {
@@ -71,8 +96,12 @@ std::int32_t CxImage::DPIFromPelsPerMeter(std::int32_t pelsPerMeter) noexcept {
     return (std::int64_t{std::max(pelsPerMeter, 0)} * 254 + 5000) / 10000;
 }
 
-std::int32_t CxImage::GetXDPI() const noexcept { return data_ ? DPIFromPelsPerMeter(data_->header.biXPelsPerMeter) : 0; }
-std::int32_t CxImage::GetYDPI() const noexcept { return data_ ? DPIFromPelsPerMeter(data_->header.biYPelsPerMeter) : 0; }
+std::int32_t CxImage::GetXDPI() const noexcept {
+    return data_ ? DPIFromPelsPerMeter(data_->header.biXPelsPerMeter) : 0;
+}
+std::int32_t CxImage::GetYDPI() const noexcept {
+    return data_ ? DPIFromPelsPerMeter(data_->header.biYPelsPerMeter) : 0;
+}
 
 void CxImage::SetXDPI(std::int32_t dpi) noexcept {
     if (data_) data_->header.biXPelsPerMeter = pelsPerMeter(dpi);

@@ -33,7 +33,7 @@ Samples samplesFor(CxImage const& image) {
 
 void setPalette(Writer const& writer, CxImage const& image) {
     std::array<png_color, PNG_MAX_PALETTE_LENGTH> colors;
-    std::ranges::transform(image.GetPalette(), colors.begin(), [](RGBQUAD color) {
+    std::ranges::transform(image.GetPalette(), colors.begin(), [](windows::RGBQUAD color) {
         return png_color{color.rgbRed, color.rgbGreen, color.rgbBlue};
     });
     png_set_PLTE(writer.png, writer.info, colors.data(), image.GetPalette().size());

@@ -26,6 +26,9 @@ enum class CxTiffCompression : std::uint32_t {
 /// assigned or reduced.
 class TAVRO_API CxImage {
 public:
+    using BITMAPINFOHEADER = tavro::windows::BITMAPINFOHEADER;
+    using RGBQUAD = tavro::windows::RGBQUAD;
+
     static constexpr std::int32_t kNoIndex = -1;
     static constexpr std::uint8_t kOpaque = 255;
 
@@ -36,10 +39,9 @@ public:
     /// Makes a black, opaque image of 96 dots per inch whose palette, if any, runs from black to white. False, and
     /// nothing changes, for a side of 0, another depth than 1, 4, 8 or 24, a `GetSize` of 2 GiB or lack of memory.
     bool Create(std::uint32_t width, std::uint32_t height, std::uint32_t bpp) noexcept;
-    /// Copies a DIB section given by its handle, or else a packed DIB (header, colour table and rows in one block)
-    /// given by its address. It must be uncompressed and have 1, 4, 8, 24 or 32 bits; a fourth byte is dropped.
-    /// False, and nothing changes, otherwise.
-    bool CreateFromDIB(void* bitmapOrDib) noexcept;
+    /// Copies the DIB section with that handle; of 32 bits per pixel, 24 are kept. False, and nothing changes, for what
+    /// is not the handle of a bitmap and for lack of memory.
+    bool CreateFromDIB(tavro::windows::HGDIOBJ bitmap) noexcept;
     void Destroy() noexcept { data_.reset(); }
 
     bool IsValid() const noexcept { return static_cast<bool>(data_); }
