@@ -1,0 +1,138 @@
+#include "tavro/core/doc_object.h"
+
+#include "core/object_id_map.h"
+#include "platform/vaultbase/store.h"
+#include "tavro/core/object_ptr.h"
+#include "tavro/vaultbase/transaction.h"
+
+using namespace tavro;
+using vaultbase::Store;
+
+namespace {
+
+constexpr std::uint64_t kOwnSize = 96;
+
+}  // namespace
+
+CTavroDocObject::CTavroDocObject(CTavroDocBase* document, CTavroObjType type) : ObjectCollection(type) {
+    if (document && !attach(*document, 0)) CTDBException::Raise(CTDBException::Reason::AlreadyStored);
+}
+
+// Only an object whose constructor threw is destroyed while it is stored.
+CTavroDocObject::~CTavroDocObject() {
+    if (document_ && IsStored()) document_->objectIds_->erase(GetID(), GetReference());
+}
+
+bool CTavroDocObject::attach(CTavroDocBase& document, std::uint32_t id) {
+    TDBAssertWriteAllowed(this);
+    if (GetID() != 0) return false;
+    if (!IsStored()) {
+        if (document.ToTavroRef(id)) return false;
+        document_ = nullptr;  // An unstored copy may have borrowed its source's.
+        Store::open(TDBGetActiveTransaction().add(this), true);
+        if (auto* const tracker = document.getHistoryTracker()) Store::track(*this, *tracker, true);
+    }
+    return document.AttachObject(this, id) == 1;
+}
+
+bool CTavroDocObject::AttachDocument(CTavroDocBase* document, std::uint32_t id) {
+    return document && orOnFailure(false, [&] {
+               if (!attach(*document, id)) return false;
+               onAttached();
+               return true;
+           });
+}
+
+bool CTavroDocObject::DetachDocument(bool keep) {
+    return orOnFailure(false, [&] {
+        TDBAssertWriteAllowed(this);
+        if (!document_) {
+            setID(0);
+            return false;
+        }
+        if (document_->DetachObject(this) == 1 && !keep && IsStored()) TDBGetActiveTransaction().drop(this);
+        return true;
+    });
+}
+
+void CTavroDocObject::CopyObject(CTDBObject const& source, CopyObjectDetails details) {
+    auto const& other = beginCopyFrom<CTavroDocObject>(source);
+    if (&other == this) return;
+    ObjectCollection::CopyObject(other, details);
+    // A stored object keeps its own document: its id means nothing in another.
+    if (details == CopyObjectDetails::SameDocument && !IsStored()) document_ = other.document_;
+    if (details == CopyObjectDetails::WithChildren && GetID() != 0) CloneCollection(other, document_, details);
+}
+
+CTDBObject* CTavroDocObject::backupCopy() const { return snapshotOf(*this); }
+
+vaultbase::ObjectHistoryTracker* CTavroDocObject::getHistoryTracker() const {
+    return document_ ? document_->getHistoryTracker() : nullptr;
+}
+
+void CTavroDocObject::OnAddObject() {
+    if (document_ && GetID() != 0 && IsStored() && !document_->ToTavroRef(GetID())) {
+        document_->objectIds_->assign(GetID(), GetReference());
+    }
+    ObjectCollection::OnAddObject();
+}
+
+void CTavroDocObject::OnRemoveObject() {
+    DetachDocument(true);
+    ObjectCollection::OnRemoveObject();
+}
+
+std::uint64_t CTavroDocObject::SizeOf(bool all) const {
+    vaultbase::NestingGuard const guard;
+    std::uint64_t size = kOwnSize;
+    for (TavroRef const reference : GetCollection()) {
+        auto const child = openForWrite(reference);
+        if (child && (all || !child->GetOwnerRef())) size += child->SizeOf(all);
+    }
+    return size;
+}
+
+bool CTavroDocObject::draw(TavroDeviceContextInfo const*, TavroDeviceContextCache*, Folix_Export::PDFRECT const*) {
+    return false;
+}
+
+bool CTavroDocObject::identify(TavroDeviceContextInfo const*, Folix_Export::PDFRECT const&, CTavroSelectionType,
+                               std::vector<TavroSelectionItem*>&, TavroRef) {
+    return true;
+}
+
+bool CTavroDocObject::getBBox(TavroDeviceContextInfo const*, Folix_Export::PDFRECT const&, std::vector<TavroBBox>&) {
+    return true;
+}
+
+void CTavroDocObject::appendContentRefs(std::vector<TavroRef>& references) const {
+    references.insert(references.end(), First(), End());
+}
+
+CTDBObjectPtr CTavroDocObject::cloneInto(CTavroDocObject* fresh, CopyObjectDetails details,
+                                         OnFailedCopy onFailure) const {
+    Unfinished<CTavroDocObject> clone(fresh);
+    if (!clone) return {};
+    bool const copied = attempt([&] {
+        TDBAssertReadAllowed(this);
+        clone->CopyObject(*this, details);
+    });
+    if (!copied && onFailure == OnFailedCopy::DiscardClone) return {};
+    return CTDBObjectPtr(clone.release());
+}
+
+bool CTavroDocObject::insertUnowned(CTavroDocObject const* child, const_iterator before) {
+    if (!child || !child->IsStored() || child->GetID() == 0 || child->GetOwnerRef()) return false;
+    return InsertChild(child, before);
+}
+
+void tavro::removeObject(TavroRef& reference) {
+    if (!reference) return;
+    if (auto const object = openForWrite<CTDBObject>(reference)) object->RemoveObject();
+    reference = nullptr;
+}
+
+void DiscardObject::operator()(CTDBObject* created) const noexcept {
+    auto const object = adopt(created);
+    attempt([&] { object->RemoveObject(); });
+}

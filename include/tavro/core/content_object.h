@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "tavro/core/doc_object.h"
+
+/// The blend modes of a PDF graphics state. The library stores the number and hands it to the device.
+enum class enGSBlendMode : std::uint32_t { Normal = 0 };
+
+/// The base of all that is drawn from page content. It holds what the graphics state gave the object: its layer, its
+/// clip, its opacities and its blend mode. The setters answer 1 unless they say otherwise.
+class TAVRO_API CTavroObjectOfContent : public CTavroDocObject {
+public:
+    static constexpr std::uint8_t kOpaque = 255;
+
+    TavroRef GetTavroPDFLayerRef() const { return read(layer_); }
+    /// Takes a `CTavroLayer` or null; 0 for anything else.
+    int SetTavroPDFLayerRef(TavroRef layer);
+
+    TavroRef GetTavroClipPolygonRef() const { return read(clipPolygon_); }
+    int SetTavroClipPolygonRef(TavroRef clipShape);
+
+    std::uint8_t GetStrokingOpacity() const { return read(strokingOpacity_); }
+    int SetStrokingOpacity(std::uint8_t opacity) { return store(strokingOpacity_, opacity); }
+    std::uint8_t GetNonStrokingOpacity() const { return read(nonStrokingOpacity_); }
+    int SetNonStrokingOpacity(std::uint8_t opacity) { return store(nonStrokingOpacity_, opacity); }
+    enGSBlendMode GetBlendMode() const { return read(blendMode_); }
+    int SetBlendMode(enGSBlendMode mode) { return store(blendMode_, mode); }
+
+    /// The object's owner.
+    TavroRef GetTavroPDFContentRef() const { return GetOwnerRef(); }
+
+    /// Only a copy into another document counts as a new user of the clip shape.
+    void CopyObject(CTDBObject const& source, CopyObjectDetails details) override;
+    CTDBObject* backupCopy() const override;
+    std::uint64_t SizeOf(bool all) const override;
+
+protected:
+    CTavroObjectOfContent(CTavroDocBase* document, CTavroObjType type) : CTavroDocObject(document, type) {}
+
+private:
+    template <class Field>
+    int store(Field& field, Field value) {
+        write(field) = value;
+        return 1;
+    }
+
+    TavroRef layer_ = nullptr;
+    TavroRef clipPolygon_ = nullptr;
+    std::uint8_t strokingOpacity_ = kOpaque;
+    std::uint8_t nonStrokingOpacity_ = kOpaque;
+    enGSBlendMode blendMode_ = enGSBlendMode::Normal;
+};

@@ -1,0 +1,211 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "tavro/core/doc_object.h"
+#include "tavro/text/chunk_lines.h"
+#include "tavro/text/par_item.h"
+#include "tavro/text/par_style_set.h"
+
+/// A stretch of a paragraph's text, from `start` up to but without `end`. The default one stands for none.
+struct CTavroRange {
+    std::uint32_t start = 0;
+    std::uint32_t end = 0xFFFFFFFF;
+
+    bool operator==(CTavroRange const&) const = default;
+};
+
+/// How text lines up at a tab stop. Other values are stored and passed on.
+enum class CTabulatorType : std::uint32_t { Left = 0, Right = 1 };
+
+/// How a list label is laid out.
+enum class CListModelType : std::uint32_t {
+    Default = 0,
+    AtLeftIndent = 1,  ///< The label ignores a first-line indent to the right.
+    WithoutTab = 2,    ///< As `AtLeftIndent`, and no tab follows the label.
+};
+
+/// A paragraph: its items in reading order, with its style, its own overrides of that style, its tab stops and its
+/// place in a list.
+///
+/// Pointers and iterators to items stay valid until their item is deleted. The mutable accessors need the paragraph
+/// open for writing; open it with `tavro::openForRead` to get the const ones.
+class TAVRO_API CTavroParagraph : public CTavroDocObject {
+public:
+    using Items = std::list<CTavroParItem>;
+    using ItemIterator = Items::iterator;
+    using ConstItemIterator = Items::const_iterator;
+
+    /// A place in a paragraph's text.
+    template <class Paragraph, class Iterator>
+    struct TParPosition {
+        Paragraph* paragraph = nullptr;
+        Iterator item{};
+        std::uint64_t offset = 0;  ///< UTF-16 units into the item's text.
+
+        bool operator==(TParPosition const&) const = default;
+    };
+    using CParPosition = TParPosition<CTavroParagraph, ItemIterator>;
+    using CConstParPosition = TParPosition<CTavroParagraph const, ConstItemIterator>;
+
+    struct SParagraphTabulator {
+        std::int32_t position = 0;  ///< Twips.
+        CTabulatorType type = CTabulatorType::Left;
+        std::uint32_t leader = 0;  ///< Stored only.
+
+        bool operator==(SParagraphTabulator const&) const = default;
+    };
+    /// By position.
+    using TabMap = std::map<std::int32_t, SParagraphTabulator>;
+
+    static CTavroParagraph* CreateParagraph(CTavroDocBase* document);
+    static CTavroParagraph* ToTavroParagraph(CTavroDocObject* object);
+
+    // Items
+
+    Items const& GetItems() const { return read(items_); }
+    std::size_t Size() const { return read(items_).size(); }
+    /// No item, or a single one without text or shape.
+    bool IsEmpty() const;
+    /// In UTF-16 units.
+    std::size_t GetTextLength() const;
+
+    CParPosition GetFirstItem() { return {this, write(items_).begin()}; }
+    CConstParPosition GetFirstItem() const { return {this, read(items_).begin()}; }
+    /// The position after the last item.
+    CParPosition GetLastItem() { return {this, write(items_).end()}; }
+    CConstParPosition GetLastItem() const { return {this, read(items_).end()}; }
+    /// Both answer the last item; null when there is none.
+    CTavroParItem* GetTailItem();
+    CTavroParItem* GetCurrentContent() { return GetTailItem(); }
+
+    /// Each answers the item as it is stored. Iterators must be this paragraph's.
+    CTavroParItem* AppendItem() { return &write(items_).emplace_back(); }
+    CTavroParItem* AppendItem(CTavroParItem const& item) { return &write(items_).emplace_back(item); }
+    CTavroParItem* InsertItem(ConstItemIterator before) { return &*write(items_).emplace(before); }
+    CTavroParItem* InsertItem(ConstItemIterator before, CTavroParItem const& item);
+    /// Answers the next item. The end deletes nothing.
+    ItemIterator DeleteItem(ConstItemIterator item);
+    /// Deletes from `first` up to but without `last`; nothing when `last` stands before `first`.
+    void DeleteItems(ConstItemIterator const& first, ConstItemIterator const& last);
+
+    /// Appends to the last item, or to a new one when there is none or it carries an inline shape, and answers where
+    /// the text now stands. That takes a walk over all items: to add very many runs, use `AppendItem` and `SetText`.
+    CTavroRange AppendText(std::u16string const& text) { return appendText(text); }
+    /// Null changes nothing and gives the default range.
+    CTavroRange AppendText(char16_t const* text) { return text ? appendText(text) : CTavroRange(); }
+
+    /// Kept for the importer that appends the next run; the library does not apply them.
+    CTavroTextStyleSet* GetNextParRunProperties() { return &write(nextRunProperties_); }
+    CTavroTextStyleSet const* GetNextParRunProperties() const { return &read(nextRunProperties_); }
+
+    // Paragraph properties. A getter answers the override, else the style's value, else the default. Lengths are points
+    // unless the name says twips.
+
+    double GetLeftIndentInPoints() const;
+    double GetFirstLineIndentInPoints() const;
+    double GetRightIndentInPoints() const;
+    double GetBeforeSpacing() const;
+    double GetAfterSpacing() const;
+    CTavroParAlignment GetAlignment() const;
+    double GetLineSpacing(CTavroLineSpacing& mode) const;
+    std::uint32_t GetRightToLeftWriting() const;
+
+    void SetLeftIndentInTwips(int twips) { write(overrides_).SetLeftIndentInTwips(twips); }
+    void SetFirstLineIndentInTwips(int twips) { write(overrides_).SetFirstLineIndentInTwips(twips); }
+    void SetRightIndentInTwips(int twips) { write(overrides_).SetRightIndentInTwips(twips); }
+    void SetBeforeSpacing(double points) { write(overrides_).SetBeforeSpacing(points); }
+    void SetAfterSpacing(double points) { write(overrides_).SetAfterSpacing(points); }
+    void SetAlignment(CTavroParAlignment const& alignment) { write(overrides_).SetAlignment(alignment); }
+    void SetLineSpacing(CTavroLineSpacing mode, double value) { write(overrides_).SetLineSpacing(mode, value); }
+    void SetRightToLeftWriting(std::uint32_t direction) { write(overrides_).SetWritingDirection(direction); }
+
+    CTavroParStyleSet* GetStyleOverrides() { return &write(overrides_); }
+    CTavroParStyleSet const* GetStyleOverrides() const { return &read(overrides_); }
+
+    TavroRef GetAttachedParagraphStyleRef() const noexcept { return style_; }
+    /// Takes a `CTavroParStyle`, or null for none; false for anything else. Beware that attaching a style sets every
+    /// unset override to its default, which hides the style's values: reset the overrides that should let them show.
+    bool AttachParagraphStyle(TavroRef style);
+
+    /// A paragraph is never an anchor.
+    bool GetIsAnchor() const noexcept { return false; }
+    void SetIsAnchor(bool) noexcept {}
+
+    // Lists
+
+    TavroRef GetAttachedListRef() const { return read(list_); }
+    /// 0 to 8.
+    std::uint32_t GetAttachedListLevel() const { return read(listLevel_); }
+    CListModelType GetListModelType() const { return read(listModelType_); }
+    /// False for a paragraph that is not stored or in no list.
+    bool SetListModelType(CListModelType type);
+    /// Stores the reference in a stored paragraph and tells no list.
+    void SetListRef(TavroRef list);
+
+    // Tab stops
+
+    /// Null when there are none.
+    TabMap const* GetParTabs() const;
+    /// Takes a copy; null removes all.
+    void SetParTabs(TabMap const* tabs);
+    /// A stop that already has that key stays, unless its own position is less than the key (with `keepGreater`) or
+    /// greater (without), which only `SetParTabs` can bring about.
+    void AddTab(SParagraphTabulator const& tab, bool keepGreater);
+
+    // Source lines
+
+    CTavroParagraphChunkLines const* GetChunkLines() const { return read(chunkLines_).get(); }
+    /// Takes ownership of `lines`, which may be null, and frees those held before.
+    void SetChunkLines(CTavroParagraphChunkLines* lines);
+
+    /// A failed copy gives the new object as far as it was copied.
+    CTDBObjectPtr Clone(CTavroDocBase* document, CopyObjectDetails details) const override;
+    /// The next run's properties and the source lines are not copied, and the list is not told. Swallows failures.
+    void CopyObject(CTDBObject const& source, CopyObjectDetails details) override;
+    CTDBObject* backupCopy() const override;
+    std::uint64_t SizeOf(bool all) const override;
+
+protected:
+    explicit CTavroParagraph(CTavroDocBase* document) : CTavroDocObject(document, CTavroObjType::Paragraph) {}
+
+    void releaseUses() override;
+
+private:
+    Items::const_reverse_iterator GetRBeginItem() const { return read(items_).rbegin(); }
+    Items::const_reverse_iterator GetREndItem() const { return read(items_).rend(); }
+    CTavroRange appendText(std::u16string_view text);
+
+    Items items_;
+    TavroRef style_ = nullptr;
+    CTavroParStyleSet overrides_;
+    CTavroTextStyleSet nextRunProperties_;
+    tavro::ClonePtr<TabMap> tabs_;
+    std::uint32_t listLevel_ = 0;
+    TavroRef list_ = nullptr;
+    CListModelType listModelType_ = CListModelType::Default;
+    tavro::ClonePtr<CTavroParagraphChunkLines> chunkLines_;
+};
+
+/// A plain list of paragraphs, for the use of hosts.
+class CTavroParagraphCol : public std::list<CTavroParagraph*> {
+public:
+    iterator GetFirst() noexcept { return begin(); }
+    /// The position after the last entry.
+    iterator GetLast() noexcept { return end(); }
+    std::size_t Size() const noexcept { return size(); }
+};
+
+namespace tavro {
+
+/// The mutable iterator of an item, found by walking; the end when it is not one of the paragraph's.
+TAVRO_API CTavroParagraph::ItemIterator findTavroParIterator(CTavroParagraph& paragraph, CTavroParItem const& item);
+TAVRO_API CTavroParagraph::ItemIterator findTavroParIterator(CTavroParagraph& paragraph,
+                                                             CTavroParagraph::ConstItemIterator item);
+
+}  // namespace tavro

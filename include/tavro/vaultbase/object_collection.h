@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+
+#include "tavro/vaultbase/child_list.h"
+#include "tavro/vaultbase/object.h"
+
+/// The side of an object that holds its children.
+///
+/// A child has one owner, which removes it when it is removed itself. A shallow copy lists the children of its source
+/// without owning them, so whoever walks a list must expect references that no longer open.
+class TAVRO_API CTDBObjCollection {
+public:
+    using const_iterator = tavro::vaultbase::ChildList::const_iterator;
+    using iterator = const_iterator;
+
+    virtual void _intDestroyObject() = 0;
+    virtual ~CTDBObjCollection() = default;
+
+    virtual tavro::vaultbase::ChildList const& GetCollection() const = 0;
+    /// `InsertChild` at the end.
+    virtual bool AddChild(TavroRef child) = 0;
+    virtual bool AddChild(CTDBObject const* child) = 0;
+    /// Makes this object the child's owner and puts it before the position, taking it from wherever it stood. False,
+    /// and no change, for a child that is not stored, for this object or one of its ancestors, and for a position of
+    /// another list. The child need not be open.
+    virtual bool InsertChild(CTDBObject const* child, const_iterator before) = 0;
+    virtual bool InsertChild(TavroRef child, const_iterator before) = 0;
+    /// Takes the child out of the list; it stays stored, without an owner. False for the end or a foreign position.
+    virtual bool RemoveChild(const_iterator position) = 0;
+
+    const_iterator First() const { return GetCollection().begin(); }
+    const_iterator End() const { return GetCollection().end(); }
+    /// `End()` when it is no child.
+    const_iterator FindObject(TavroRef child) const { return GetCollection().find(child); }
+    std::size_t GetSize() const { return GetCollection().size(); }
+};
+
+namespace tavro::vaultbase {
+
+/// An object with its place in the tree: its owner and its children.
+class TAVRO_API ObjectCollection : public CTDBObject, public CTDBObjCollection {
+public:
+    /// Null when nobody owns the object.
+    TavroRef GetOwnerRef() const { return read(owner_); }
+    /// Leaves the present owner and takes a new one, or none, without becoming its child: for objects that their owner
+    /// holds in a field. False, and no change, for a stale owner, this object or one of its descendants.
+    bool SetOwnerRef(TavroRef owner);
+
+    void _intDestroyObject() override;
+    void _intRemoveObject() override;
+    using CTDBObject::CopyObject;
+    /// Lets go of its own children. It then shares those of `source`, except at the depth `WithChildren`.
+    void CopyObject(CTDBObject const& source, CopyObjectDetails details) override;
+    /// Appends a clone, made in `document`, of each child of `source`.
+    virtual void CloneCollection(CTDBObjCollection const& source, CTavroDocBase* document, CopyObjectDetails details);
+
+    ChildList const& GetCollection() const final { return read(children_); }
+    bool AddChild(TavroRef child) override;
+    bool AddChild(CTDBObject const* child) override;
+    bool InsertChild(CTDBObject const* child, const_iterator before) override;
+    bool InsertChild(TavroRef child, const_iterator before) override;
+    bool RemoveChild(const_iterator position) override;
+
+protected:
+    explicit ObjectCollection(CTavroObjType type) noexcept : CTDBObject(type) {}
+
+    /// Empties the list and removes the children that this object owns.
+    void removeChildren();
+    /// Empties the list; the children stay stored.
+    void releaseChildren();
+
+private:
+    friend class Store;
+
+    bool isOrDescendsFrom(ObjectCollection const& other) const;
+    bool owns(ObjectCollection const* child) const noexcept;
+    void leaveOwner();
+    void shareChildrenOf(ObjectCollection const& source);
+
+    TavroRef owner_ = nullptr;
+    ChildList children_;
+    bool mayListUnowned_ = false;
+};
+
+}  // namespace tavro::vaultbase
