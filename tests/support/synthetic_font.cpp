@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "tavro/app/converter_model.h"
+#include "tavro/core/collections.h"
+#include "tavro/core/object_ptr.h"
+#include "tavro/text/font.h"
 #include "tavro/tpal/unicode.h"
 
 namespace tavro::test {
@@ -26,6 +30,18 @@ void SyntheticFontInfo::GetGlyphWidths(std::span<std::uint16_t const>, std::span
 bool SyntheticFontInfo::GetLigatureGlyphIndex(std::u16string_view text, EGlyphForm, std::uint16_t& glyph) const {
     glyph = kAstralGlyph;
     return text.size() == 2 && pal::UTF16ToUTF32(text).size() == 1;
+}
+
+std::uint32_t addFont(CTavroDocBase& document, CPdfSubstFontInfoBase const& info) {
+    auto const font = adopt(CTavroFont::CreateTavroFont(&document, info.GetFontFamily(), info.GetFontName().c_str()));
+    font->InitIPhysicalFont(&info);
+    auto const model = openForRead<CTavroConverterModel>(document.GetModelRef());
+    openForWrite<CTavroFontCol>(model->GetFontCollection())->AddFont(font.get());
+    return font->GetID();
+}
+
+std::uint32_t addSyntheticFont(CTavroDocBase& document, SyntheticMetrics metrics) {
+    return addFont(document, *makeSubstFontInfo<SyntheticFontInfo>(metrics));
 }
 
 }  // namespace tavro::test

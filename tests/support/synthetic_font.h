@@ -6,6 +6,8 @@
 
 #include "tavro/folix/subst_font_info.h"
 
+class CTavroDocBase;
+
 namespace tavro::test {
 
 /// In ems. By default a character of a 10-point run is 5 wide and reaches 8 above and 2 below the baseline.
@@ -37,5 +39,10 @@ public:
 private:
     SyntheticMetrics metrics_;
 };
+
+/// Adds a font with this information to the document's font collection and answers its id, for `SetFontId`.
+std::uint32_t addFont(CTavroDocBase& document, CPdfSubstFontInfoBase const& info);
+/// `addFont` of a synthetic font.
+std::uint32_t addSyntheticFont(CTavroDocBase& document, SyntheticMetrics metrics = {});
 
 }  // namespace tavro::test

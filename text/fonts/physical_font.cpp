@@ -6,7 +6,7 @@
 #include "tavro/core/tracer.h"
 #include "tavro/folix/char_set_detector.h"
 #include "tavro/tpal/failure.h"
-#include "text/fonts/font_size.h"
+#include "text/fonts/glyph_scale.h"
 
 namespace {
 
