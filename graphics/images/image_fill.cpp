@@ -50,6 +50,11 @@ CTavroImageFill::CTavroImageFill(CxImage const& image, bool share, bool mask, st
 CTavroImageFill::CTavroImageFill(bool share, std::int32_t opacity) noexcept
     : CTavroFill(TavroFillKind::Image), opacity_(opacity), share_(share) {}
 
+CTavroImageFill::CTavroImageFill(CTavroImageFill const& other) : CTavroImageFill(other.share_, other.opacity_) {
+    mask_ = other.mask_;
+    *this = other;
+}
+
 CTavroImageFill& CTavroImageFill::operator=(CTavroImageFill const& other) {
     if (imageId_ != other.imageId_) {
         if (other.imageId_ != 0) GetImageFillManager().AddImageRef(other.imageId_);
@@ -93,7 +98,10 @@ std::uint32_t CTavroImageFill::addImageRef() const {
         traceImageProblem(u"CTavroImageFill::addImageRef(). No image assigned");
         return 0;
     }
-    if (useCount_ == 0) loadedImage_.reset(GetImageFillManager().GetImage(imageId_));
+    if (useCount_ == 0) {
+        loadedImage_.reset(GetImageFillManager().GetImage(imageId_));
+        loadedId_ = imageId_;
+    }
     if (!loadedImage_) traceImageProblem(u"CTavroImageFill::addImageRef(). The image failed to create");
     return ++useCount_;
 }
@@ -107,7 +115,7 @@ void CTavroImageFill::releaseImageRef() const noexcept {
 }
 
 void CTavroImageFill::updateImageFile() const noexcept {
-    if (imageId_ != 0) GetImageFillManager().UpdateImage(imageId_, loadedImage_.get());
+    if (loadedImage_ && loadedId_ == imageId_) GetImageFillManager().UpdateImage(imageId_, loadedImage_.get());
 }
 
 void CTavroImageFill::alphaProcessing(CxImage& image) noexcept {

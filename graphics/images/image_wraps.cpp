@@ -1,19 +1,28 @@
 #include "Shared/Common/ImageManager/trace.h"
+#include "platform/vaultbase/store.h"
 #include "tavro/graphics/image_fill.h"
+#include "tavro/vaultbase/opened_object.h"
 
 using namespace tavro;
 
+namespace {
+
+/// The fill as a document object, if it is one. An object that nobody counts is left out: it is held by a plain
+/// pointer, and would end with the first counted one.
+CTDBObjectPtr countedObjectOf(CTavroImageFill const* fill) {
+    auto* const object = const_cast<CTDBObject*>(dynamic_cast<CTDBObject const*>(fill));
+    return CTDBObjectPtr(object && vaultbase::Store::entryOf(*object).counts > 0 ? object : nullptr);
+}
+
+}  // namespace
+
 ImageFillWrapBase::ImageFillWrapBase(CTavroImageFill const* fill, char16_t const* className)
-    : fill_(fill), className_(className) {
-    if (!fill_) return;
-    fill_->addImageRef();
-    fill_->holdForWrap();
+    : fill_(fill), fillObject_(countedObjectOf(fill)), className_(className) {
+    if (fill_) fill_->addImageRef();
 }
 
 ImageFillWrapBase::~ImageFillWrapBase() {
-    if (!fill_) return;
-    fill_->releaseImageRef();
-    fill_->releaseFromWrap();
+    if (fill_) fill_->releaseImageRef();
 }
 
 CxImage* ImageFillWrapBase::loadedImage() const noexcept { return fill_ ? fill_->loadedImage_.get() : nullptr; }
@@ -91,7 +100,11 @@ CTavroImageFillWrap::~CTavroImageFillWrap() {
     if (fill()) fill()->updateImageFile();
 }
 
-std::size_t CTavroImageFillWrap::SizeOf() const { return sizeof(void*) + (fill() ? fill()->SizeOf(true) : 0); }
+std::size_t CTavroImageFillWrap::SizeOf() const {
+    auto const opened =
+        fillObject() ? vaultbase::OpenedObject(fillObject()->GetReference(), false) : vaultbase::OpenedObject();
+    return sizeof(void*) + (fill() ? fill()->SizeOf(true) : 0);
+}
 
 CxImage& CTavroImageFillWrap::GetImage() const noexcept {
     auto* const image = requireImage(u"GetImage");

@@ -62,6 +62,16 @@ TEST(ImageFill, CopiesShareTheStoredImageButNotTheMaskFlag) {
     EXPECT_EQ(referencesTo(id), 0);
 }
 
+TEST(ImageFill, AWrapNeverOverwritesAnImageAssignedUnderIt) {
+    CTavroImageFill fill(noiseImage(5, 3, 8), false, false, kOpaque);
+    CTavroImageFill const other(noiseImage(9, 3, 8), false, false, kOpaque);
+    {
+        auto const wrap = fill.GetImage();
+        fill = other;
+    }
+    EXPECT_EQ(other.GetImage().GetWidth(), 9);
+}
+
 TEST(ImageFill, AWatermarkFillClonesAsOne) {
     std::unique_ptr<CTavroFill> const fill(CTavroImageWatermarkFill::Create(noiseImage(5, 3, 1), false));
     std::unique_ptr<CTavroFill> const copy(fill->CloneFill());

@@ -14,13 +14,14 @@
 #include "tavro/graphics/fill.h"
 #include "tavro/graphics/image_cache.h"
 #include "tavro/pixmill/image.h"
+#include "tavro/vaultbase/object.h"
 
 class CTavroImageFill;
 
 namespace tavro {
 
-/// What the two wraps share. A wrap must end before its fill does, unless that is a `CTavroImageFillObj`, which the
-/// wrap keeps alive.
+/// What the two wraps share. A wrap must end before its fill does, unless that is a stored document object, which
+/// the wrap keeps in memory even when it is removed.
 class TAVRO_API ImageFillWrapBase {
 public:
     ImageFillWrapBase(ImageFillWrapBase const&) = delete;
@@ -43,6 +44,8 @@ protected:
     ImageFillWrapBase(CTavroImageFill const* fill, char16_t const* className);
 
     CTavroImageFill const* fill() const noexcept { return fill_; }
+    /// Empty for a fill that is a plain value.
+    CTDBObjectPtr const& fillObject() const noexcept { return fillObject_; }
     CxImage* loadedImage() const noexcept;
     /// `loadedImage`, which reports on behalf of `operation` when there is none.
     CxImage* requireImage(char16_t const* operation) const noexcept;
@@ -56,6 +59,7 @@ protected:
 
 private:
     CTavroImageFill const* fill_;
+    CTDBObjectPtr fillObject_;
     char16_t const* className_;
 };
 
@@ -112,7 +116,6 @@ public:
     CTavroImageFill(CxImage const& image, bool share, bool mask, std::int32_t opacity);
     /// A fill without an image.
     CTavroImageFill(bool share, std::int32_t opacity) noexcept;
-    CTavroImageFill(CTavroImageFill const&) = delete;
     /// Takes the other's image and opacity. Whether this fill is a mask and whether it shares stay as they are.
     CTavroImageFill& operator=(CTavroImageFill const& other);
     ~CTavroImageFill() override;
@@ -141,9 +144,8 @@ public:
     static void alphaProcessing(CxImage& image) noexcept;
 
 protected:
-    /// Called when a wrap begins and, as its very last act, when it ends: for fills whose lifetime is counted.
-    virtual void holdForWrap() const noexcept {}
-    virtual void releaseFromWrap() const noexcept {}
+    /// For the snapshots of document objects that are fills. Unlike `CloneFill` it keeps the mask flag.
+    CTavroImageFill(CTavroImageFill const& other);
 
 private:
     friend tavro::ImageFillWrapBase;
@@ -158,6 +160,7 @@ private:
     std::int32_t opacity_;
     mutable std::uint32_t useCount_ = 0;
     mutable std::unique_ptr<CxImage> loadedImage_;
+    mutable std::uint32_t loadedId_ = 0;  ///< Differs from `imageId_` after an assignment under a live wrap.
     bool share_;
 };
 

@@ -1,0 +1,23 @@
+#include "core/undo/undo_subjects.h"
+#include "support/images.h"
+#include "tavro/graphics/image_fill_obj.h"
+
+namespace tavro::test {
+namespace {
+
+CxImage anyImage(Editor& editor) { return noiseImage(1 + editor.below(8), 2, 8); }
+
+RegisterUndoSubject<CTavroImageFillObj> const fillObjects(
+    [](Editor& editor) {
+        return CTavroImageFillObj::CreateTavroImageFillObj(editor.document, anyImage(editor), true, editor.coin());
+    },
+    [](CTavroImageFillObj& fill, Editor& editor) {
+        if (editor.coin()) return fill.SetOpacity(editor.below(CTavroImageFill::kOpaque));
+        fill.CopyObject(*openForRead(editor.any(Kind::ImageFillObject)), Details::OtherDocument);
+    },
+    [](CTavroImageFillObj const& fill, Description& out) {
+        out(fill.GetImageID(), fill.GetImageWidth(), fill.GetOpacity(), fill.IsImageMask());
+    });
+
+}  // namespace
+}  // namespace tavro::test
