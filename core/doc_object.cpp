@@ -25,14 +25,19 @@ CTavroDocObject::~CTavroDocObject() {
 
 bool CTavroDocObject::attach(CTavroDocBase& document, std::uint32_t id) {
     TDBAssertWriteAllowed(this);
-    if (GetID() != 0) return false;
-    if (!IsStored()) {
-        if (document.ToTavroRef(id)) return false;
-        document_ = nullptr;  // An unstored copy may have borrowed its source's.
-        Store::open(TDBGetActiveTransaction().add(this), true);
+    if (GetID() != 0 || document.availableId(id) == 0) return false;
+    if (IsStored()) return document.AttachObject(this, id) == 1;
+
+    document_ = nullptr;  // An unstored copy may have borrowed its source's.
+    TavroRef const reference = TDBGetActiveTransaction().add(this);
+    try {
+        Store::open(reference, true);
         if (auto* const tracker = document.getHistoryTracker()) Store::track(*this, *tracker, true);
+        return document.AttachObject(this, id) == 1;
+    } catch (...) {
+        Store::forget(*this);  // Stored in no document, it would never be removed.
+        throw;
     }
-    return document.AttachObject(this, id) == 1;
 }
 
 bool CTavroDocObject::AttachDocument(CTavroDocBase* document, std::uint32_t id) {

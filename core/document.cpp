@@ -82,15 +82,17 @@ void CTavroDocBase::abandonAttachedObjects() noexcept {
     *objectIds_ = {};
 }
 
+std::uint32_t CTavroDocBase::availableId(std::uint32_t wanted) const noexcept {
+    if (wanted != 0) return objectIds_->find(wanted) ? 0 : wanted;
+    return nextId_ <= std::numeric_limits<std::uint32_t>::max() ? static_cast<std::uint32_t>(nextId_) : 0;
+}
+
 int CTavroDocBase::AttachObject(CTavroDocObject* object, std::uint32_t id) {
     if (!object) return 0;
     TDBAssertWriteAllowed(object);
     if (!object->IsStored() || object->GetID() != 0 || object->document_) return 0;
-    if (id == 0) {
-        if (nextId_ > std::numeric_limits<std::uint32_t>::max()) return 0;
-        id = static_cast<std::uint32_t>(nextId_);
-    }
-    if (TavroRef const holder = objectIds_->find(id); holder && holder != object->GetReference()) return 0;
+    id = availableId(id);
+    if (id == 0) return 0;
 
     if (auto* const tracker = getHistoryTracker()) Store::track(*object, *tracker, false);
     objectIds_->assign(id, object->GetReference());

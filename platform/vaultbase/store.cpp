@@ -71,12 +71,15 @@ void Store::drop(CTDBObject& object) {
     auto& node = static_cast<ObjectCollection&>(object);
     node.leaveOwner();
     node.releaseChildren();
-    // The database's count passes to the caller, who holds the object by a plain pointer.
+    forget(object);
+    object.OnCancelObject();
+}
+
+void Store::forget(CTDBObject& object) noexcept {
     StoreEntry& entry = entryOf(object);
     --entry.counts;
     entry.stage = Stage::Unstored;
     entry.readOpens = entry.writeOpens = 0;
-    object.OnCancelObject();
 }
 
 void Store::track(CTDBObject& object, ObjectHistoryTracker& tracker, bool justAdded) {

@@ -32,6 +32,8 @@ public:
 
     static TavroRef add(CTDBObject& object);
     static void drop(CTDBObject& object);
+    /// Takes back `add`: the database's count passes to the caller, who holds the object by a plain pointer.
+    static void forget(CTDBObject& object) noexcept;
     /// From now on the object's writes go to `tracker`, starting with its addition if it has only just been stored.
     static void track(CTDBObject& object, ObjectHistoryTracker& tracker, bool justAdded);
     /// Moves the object between stages without asking anybody. The database's count comes and goes with `Stored`, so

@@ -92,6 +92,8 @@ private:
     static constexpr std::uint32_t kAlive = 0xDCB5;
     static constexpr std::uint32_t kDestroyed = 0xDEAD;
 
+    /// The id that asking for `wanted` would give; 0 when it is taken or none is left.
+    std::uint32_t availableId(std::uint32_t wanted) const noexcept;
     bool closeModel();
     void removeAttachedObjects();
     void abandonAttachedObjects() noexcept;
