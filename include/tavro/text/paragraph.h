@@ -12,6 +12,8 @@
 #include "tavro/text/par_item.h"
 #include "tavro/text/par_style_set.h"
 
+class CTavroShape;
+
 /// A stretch of a paragraph's text, from `start` up to but without `end`. The default one stands for none.
 struct CTavroRange {
     std::uint32_t start = 0;
@@ -99,6 +101,11 @@ public:
     CTavroRange AppendText(std::u16string const& text) { return appendText(text); }
     /// Null changes nothing and gives the default range.
     CTavroRange AppendText(char16_t const* text) { return text ? appendText(text) : CTavroRange(); }
+
+    /// Makes the shape inline and lets the last item stand for it if that is empty, else a new one, which it answers.
+    /// The shape moves directly before the paragraph, or into it while it has no owner. Null, and no change, for a
+    /// shape that has no id or cannot move there.
+    CTavroParItem* AddInlineShape(CTavroShape* shape);
 
     /// Kept for the importer that appends the next run; the library does not apply them.
     CTavroTextStyleSet* GetNextParRunProperties() { return &write(nextRunProperties_); }

@@ -72,6 +72,8 @@ void editContainer(CTavroContainer& container, Editor& editor);
 void describeContainer(CTavroContainer const& container, Description& out);
 void editSection(CTavroSection& section, Editor& editor);
 void describeSection(CTavroSection const& section, Description& out);
+void editShape(CTavroShape& shape, Editor& editor);
+void describeShape(CTavroShape const& shape, Description& out);
 void describeProperties(CTavroTextStyleSet const& properties, Description& out);
 void describeProperties(CTavroParStyleSet const& properties, Description& out);
 
