@@ -65,6 +65,14 @@ public:
     /// By position.
     using TabMap = std::map<std::int32_t, SParagraphTabulator>;
 
+    /// What decides whether runs look alike, as far as an item sets it: font id, size in 1024ths of a point, rise in
+    /// whole points, weight, italic and underline type.
+    class TAVRO_API CMonolithProps : public std::map<CTavroTextPropertyID, std::uint32_t> {
+    public:
+        CMonolithProps() = default;
+        explicit CMonolithProps(CTavroParItem const& item);
+    };
+
     static CTavroParagraph* CreateParagraph(CTavroDocBase* document);
     static CTavroParagraph* ToTavroParagraph(CTavroDocObject* object);
 
@@ -110,6 +118,38 @@ public:
     /// Kept for the importer that appends the next run; the library does not apply them.
     CTavroTextStyleSet* GetNextParRunProperties() { return &write(nextRunProperties_); }
     CTavroTextStyleSet const* GetNextParRunProperties() const { return &read(nextRunProperties_); }
+
+    // Text. tavro/text/par_split.h cuts it into more items.
+
+    /// Replaces `text` with that of all items. With font marks, private-use characters are left out, and an item that
+    /// itself sets a symbol font starts with "<‽", the font's name and ">".
+    void GetText(std::u16string& text, bool withFontMarks = false) const;
+    /// Appends the text from `from` up to and including the character at `to`. False, and nothing appended, when they
+    /// are not this paragraph's or out of order. Throws `std::out_of_range` when `from` lies beyond its item's text.
+    bool TranslateToUnicode(CConstParPosition from, CConstParPosition to, std::u16string& text) const;
+
+    /// Joins neighbours that look alike, drops empty items, and strips the properties that an item would inherit anyway
+    /// or that have their default. Never joins across the end of a source line, or with an item that ends one.
+    void CombineParItems();
+    /// Deletes the items without content or properties, except the first and those that end or follow a line's end.
+    void RemoveEmptyParItems();
+    /// Removes every column break (U+000E), and the items that this empties, except from items with an inline shape.
+    /// Whether there was one.
+    bool EraseColBreak();
+
+    // Inherited character properties. tavro/text/par_properties.h gives their values.
+
+    /// The nearest item before `item`, or before the end, that sets the property; null for none. With `stopAtText` the
+    /// search does not go past an item that has other text than a single space.
+    CTavroParItem const* FindLastOccurenceOfProperty(CTavroTextPropertyID const& id, ConstItemIterator item,
+                                                     bool stopAtText) const;
+    CTavroParItem const* FindLastOccurenceOfProperty(CTavroTextPropertyID const& id, bool stopAtText) const;
+    /// Settles every property that `search` requires with the last item that sets it, or with null.
+    void FindLastOccurenceOfProperties(CTavroParPropertySet& search) const;
+    /// Whether no item with text changes one of the `CMonolithProps` that held for the text before it.
+    bool IsMonolithic() const;
+    /// If so, and there is text, `agreed` takes the properties of the last item with text.
+    bool IsMonolithic(CMonolithProps& agreed) const;
 
     // Paragraph properties. A getter answers the override, else the style's value, else the default. Lengths are points
     // unless the name says twips.

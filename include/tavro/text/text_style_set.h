@@ -8,6 +8,9 @@
 #include "tavro/core/units.h"
 #include "tavro/export.h"
 
+class CTavroParItem;
+class CTavroParPropertySet;
+
 /// The character properties. An item inherits the movable ones that it does not set from the items before it; the
 /// others mark one item alone.
 enum class CTavroTextPropertyID : std::uint8_t {
@@ -114,6 +117,9 @@ public:
     std::span<CStyleItem const> GetProperties() const noexcept { return items_; }
     std::size_t GetPropertyCount() const noexcept { return items_.size(); }
     bool CheckProperty(CTavroTextPropertyID id) const noexcept { return GetItem(raw(id)) != nullptr; }
+    /// Records `item` as the holder of each of this set's properties that `search` still requires. True as soon as it
+    /// requires nothing more; false when the set runs out first or is empty.
+    bool CheckProperties(CTavroParPropertySet& search, CTavroParItem const* item) const noexcept;
     /// Whether the set has that id with that very value.
     bool HoldsProperty(CStyleItem const& property) const noexcept;
     bool HasNotMovableProperty() const noexcept;
