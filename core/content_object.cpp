@@ -2,6 +2,7 @@
 
 #include "tavro/core/layer.h"
 #include "tavro/core/object_ptr.h"
+#include "tavro/graphics/graphic_shape.h"
 
 using namespace tavro;
 
@@ -15,7 +16,19 @@ int CTavroObjectOfContent::SetTavroPDFLayerRef(TavroRef layer) {
     return layer && !openForRead<CTavroLayer>(layer) ? 0 : store(layer_, layer);
 }
 
-int CTavroObjectOfContent::SetTavroClipPolygonRef(TavroRef clipShape) { return store(clipPolygon_, clipShape); }
+int CTavroObjectOfContent::SetTavroClipPolygonRef(TavroRef clipShape) {
+    TDBAssertWriteAllowed(this);
+    auto const next = clipShape ? openForWrite<CTavroClipShape>(clipShape) : CTDBObjectPtrT<CTavroClipShape>();
+    if (clipShape && !next) return 0;
+    if (next) TDBAssertWriteAllowed(next.get());  // Its snapshot may fail, so it is taken before anything changes.
+    if (clipPolygon_) {
+        if (auto const previous = openForWrite<CTavroClipShape>(clipPolygon_))
+            previous->detachClipShape(GetReference());
+    }
+    clipPolygon_ = clipShape;
+    if (next) next->attachClipShape(GetReference());
+    return 1;
+}
 
 void CTavroObjectOfContent::CopyObject(CTDBObject const& source, CopyObjectDetails details) {
     auto const& other = beginCopyFrom<CTavroObjectOfContent>(source);

@@ -48,6 +48,13 @@ std::optional<CGSMatrix> tavro::invertInSinglePrecision(CGSMatrix const& matrix)
                      (b * e - a * f) / determinant};
 }
 
+CTavroVertex tavro::mapInSinglePrecision(CGSMatrix const& matrix, CTavroVertex point) noexcept {
+    auto const [a, b, c, d, e, f] = windows::toTransform(matrix);
+    auto const x = static_cast<float>(point.x);
+    auto const y = static_cast<float>(point.y);
+    return {a * x + c * y + e, b * x + d * y + f};
+}
+
 PDFRECT tavro::normalized(PDFRECT const& rectangle) noexcept {
     auto const [x1, y1, x2, y2] = rectangle;
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};

@@ -18,6 +18,7 @@ public:
     int SetTavroPDFLayerRef(TavroRef layer);
 
     TavroRef GetTavroClipPolygonRef() const { return read(clipPolygon_); }
+    /// Takes a `CTavroClipShape` or null, and moves one count from the old clip shape to the new; 0 for anything else.
     int SetTavroClipPolygonRef(TavroRef clipShape);
 
     std::uint8_t GetStrokingOpacity() const { return read(strokingOpacity_); }
