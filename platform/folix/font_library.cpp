@@ -51,12 +51,16 @@ Pattern patternOf(FontRequest const& request) {
     return pattern;
 }
 
+/// Works with a configuration of its own, and so leaves Fontconfig's process-wide one to the host. That takes some
+/// milliseconds, once for each request.
 FaceLocation locate(FontRequest const& request) {
+    std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> const config(FcInitLoadConfigAndFonts(), &FcConfigDestroy);
+    if (!config) throw FontError("the configuration of the installed fonts cannot be read");
     auto const pattern = patternOf(request);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    Pattern const match(FcFontMatch(nullptr, pattern.get(), &result), &FcPatternDestroy);
+    Pattern const match(FcFontMatch(config.get(), pattern.get(), &result), &FcPatternDestroy);
 
     FcChar8* file = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
