@@ -122,6 +122,16 @@ public:
 protected:
     CTavroShape(CTavroDocBase* document, CTavroObjType type) : CTavroObjectOfContent(document, type) {}
 
+    /// For kinds with placement rules of their own.
+    void storePlacement(CShapeHorAnchoringType anchoring, CShapeHorAlignment alignment) {
+        write(horAnchoring_) = anchoring;
+        horAlignment_ = alignment;
+    }
+    void storePlacement(CShapeVertAnchoringType anchoring, CShapeVertAlignment alignment) {
+        write(vertAnchoring_) = anchoring;
+        vertAlignment_ = alignment;
+    }
+
 private:
     CGSMatrix transform_;
     tavro::ClonePtr<CTavroFill> backgroundFill_;
