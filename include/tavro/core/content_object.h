@@ -4,6 +4,8 @@
 
 #include "tavro/core/doc_object.h"
 
+class CTavroPDFContent;
+
 /// The blend modes of a PDF graphics state. The library stores the number and hands it to the device.
 enum class enGSBlendMode : std::uint32_t { Normal = 0 };
 
@@ -30,6 +32,9 @@ public:
 
     /// The object's owner.
     TavroRef GetTavroPDFContentRef() const { return GetOwnerRef(); }
+    /// Appends the object to a PDF content, which becomes its owner; 0 when that fails. Null does nothing.
+    int SetTavroPDFContentRef(CTavroPDFContent* content);
+    int SetTavroPDFContentRef(TavroRef content);
 
     /// Only a copy into another document counts as a new user of the clip shape.
     void CopyObject(CTDBObject const& source, CopyObjectDetails details) override;

@@ -6,6 +6,8 @@
 
 #include "tavro/text/text_style_set.h"
 
+struct TavroTextInfo;
+
 /// One run of a paragraph: a text with the character properties that it sets. It may also, or only, stand for an inline
 /// shape, a hyperlink, a field or one end of a bookmark. Items are plain values.
 class TAVRO_API CTavroParItem final : public CTavroTextStyleSet {
@@ -82,6 +84,10 @@ public:
     void SetTotalPages(std::uint32_t field) { set(ID::TotalPages, field); }
     bool GetPageRef(std::uint32_t& target) const noexcept { return get(ID::PageRef, target); }
     void SetPageRef(std::uint32_t target) { set(ID::PageRef, target); }
+
+    /// Fills the record from the item's own properties, with defaults for the rest; nothing is inherited from earlier
+    /// items, and the font is left to the caller. The flag has no effect. False when memory is out.
+    bool getTavroTextInfo(TavroTextInfo& info, bool) const;
 
     virtual std::uint64_t SizeOf(bool all) const;
 

@@ -217,6 +217,13 @@ public:
     void CopyObject(CTDBObject const& source, CopyObjectDetails details) override;
     CTDBObject* backupCopy() const override;
     std::uint64_t SizeOf(bool all) const override;
+    /// Hands each item to the device as a run of text, and succeeds even when some fail.
+    bool draw(TavroDeviceContextInfo const* info, TavroDeviceContextCache* cache,
+              Folix_Export::PDFRECT const* clip) override;
+    /// In text, shape and page mode, appends one `TavroParagraphSelectionItem` with the characters that the device
+    /// finds.
+    bool identify(TavroDeviceContextInfo const* info, Folix_Export::PDFRECT const& rectangle, CTavroSelectionType mode,
+                  std::vector<TavroSelectionItem*>& items, TavroRef reference) override;
 
 protected:
     explicit CTavroParagraph(CTavroDocBase* document) : CTavroDocObject(document, CTavroObjType::Paragraph) {}

@@ -1,5 +1,7 @@
 #include "core/undo/undo_subjects.h"
 #include "tavro/graphics/group.h"
+#include "tavro/graphics/pdf_content.h"
+#include "tavro/graphics/text_box.h"
 
 namespace tavro::test {
 
@@ -51,6 +53,47 @@ RegisterUndoSubject<CTavroGroup> const groups([](Editor& editor) { return CTavro
                                                       openForRead<CTavroShape>(editor.any(Kind::Shape)).get());
                                               },
                                               describeShape);
+
+RegisterUndoSubject<CTavroPDFContent> const pdfContents(
+    [](Editor& editor) { return new CTavroPDFContent(editor.document, editor.any(Kind::Section)); },
+    [](CTavroPDFContent& content, Editor& editor) {
+        content.rewriteContent(editor.coin());
+        if (auto const shape = openForWrite<CTavroShape>(editor.any(Kind::Shape)))
+            shape->SetTavroPDFContentRef(&content);
+    },
+    [](CTavroPDFContent const& content, Description& out) { out(content.rewriteContent()); });
+
+void editTextBox(CTavroTextBox& box, Editor& editor) {
+    editShape(box, editor);
+    box.SetRotation(editor.below(360));
+    box.SetTopMargin(editor.below(20));
+    if (auto const content = openForWrite<CTavroContainer>(box.GetRootContentColl()))
+        addParagraph(*content, editor.word());
+}
+
+void describeTextBox(CTavroTextBox const& box, Description& out) {
+    describeShape(box, out);
+    out(box.GetRootContentColl(), box.GetRotation(), box.GetTopMargin());
+}
+
+RegisterUndoSubject<CTavroTextBox> const textBoxes(
+    [](Editor& editor) { return CTavroTextBox::CreateTextBox(editor.document, editor.coin()); }, editTextBox,
+    describeTextBox);
+
+RegisterUndoSubject<CTavroDropCapTextBox> const dropCaps(
+    [](Editor& editor) { return CTavroDropCapTextBox::CreateDropCap(editor.document, false); }, editTextBox,
+    describeTextBox);
+
+RegisterUndoSubject<CTavroAnnotationTextBox> const annotations(
+    [](Editor& editor) { return CTavroAnnotationTextBox::CreateAnnotationTextBox(editor.document, {}, false); },
+    [](CTavroAnnotationTextBox& box, Editor& editor) {
+        editTextBox(box, editor);
+        box.SetAnnotationBookmarkId(editor.below(100));
+    },
+    [](CTavroAnnotationTextBox const& box, Description& out) {
+        describeTextBox(box, out);
+        out(box.GetAnnotationBookmarkId());
+    });
 
 }  // namespace
 }  // namespace tavro::test

@@ -1,0 +1,68 @@
+#include "graphics/shapes/drawing.h"
+
+#include "tavro/graphics/selection_item.h"
+#include "tavro/graphics/shape.h"
+
+using Folix_Export::PDFRECT;
+
+namespace tavro {
+namespace {
+
+thread_local ContentWalk const* innermostWalk = nullptr;
+
+TavroRef enclosingPageOf(CTavroDocObject const& object) {
+    for (auto owner = openForRead(object.GetOwnerRef()); owner; owner = openForRead(owner->GetOwnerRef())) {
+        if (owner->IsTypeOf(CTavroObjType::Page)) return owner->GetReference();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool appendDeviceBox(CTavroShape const& shape, TavroDeviceContextInfo const* info, PDFRECT const& clip,
+                     std::vector<TavroBBox>& boxes) {
+    return hasDevice(info) && attempt([&] {
+               PDFRECT onDevice;
+               shape.objectIsVisible(info, shape.getShapeBounds(), &clip, &onDevice);
+               boxes.push_back({.rectangle = onDevice, .object = shape.GetReference()});
+           });
+}
+
+bool identifyWholeShape(CTavroShape const& shape, TavroDeviceContextInfo const* info, PDFRECT const& rectangle,
+                        CTavroSelectionType mode, SelectionItems& items, TavroRef reference) {
+    return hasDevice(info) && attempt([&] {
+               TDBAssertReadAllowed(&shape);
+               if (mode != CTavroSelectionType::Rectangle && mode != CTavroSelectionType::Page) return;
+               if (isHit(shape, info, rectangle, mode, reference)) selectOnPage(shape, items);
+           });
+}
+
+bool isHit(CTavroShape const& shape, TavroDeviceContextInfo const* info, PDFRECT const& rectangle,
+           CTavroSelectionType mode, TavroRef reference) {
+    if (mode == CTavroSelectionType::Page && reference) return reference == shape.GetReference();
+    return shape.objectIsVisible(info, shape.getShapeBounds(), &rectangle, nullptr);
+}
+
+void selectOnPage(CTavroShape const& shape, SelectionItems& items) {
+    TavroRef const page = enclosingPageOf(shape);
+    if (!page) return;
+    auto item = std::make_unique<CTavroShapeSelectionItem>(shape.GetReference());
+    item->setEnclosingObjectRef(page);
+    appendItem(items, std::move(item));
+}
+
+void appendItem(SelectionItems& items, std::unique_ptr<TavroSelectionItem> item) {
+    items.push_back(nullptr);  // May throw, so the item is let go of only afterwards.
+    items.back() = item.release();
+}
+
+ContentWalk::ContentWalk(CTavroDocObject const& content) : content_(&content), outer_(innermostWalk) {
+    for (ContentWalk const* walk = outer_; walk; walk = walk->outer_) {
+        if (walk->content_ == content_) CTDBException::Raise(CTDBException::Reason::NestedTooDeeply);
+    }
+    innermostWalk = this;
+}
+
+ContentWalk::~ContentWalk() { innermostWalk = outer_; }
+
+}  // namespace tavro
