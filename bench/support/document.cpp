@@ -1,11 +1,16 @@
 #include "support/document.h"
 
+#include "tavro/core/collections.h"
+#include "tavro/folix/subst_font_info.h"
+#include "tavro/text/font.h"
+
 namespace tavro::bench {
 namespace {
 
 constexpr std::int32_t kInch = 1440;
 constexpr std::int32_t kLetterWidth = 12240;
 constexpr std::int32_t kLetterHeight = 15840;
+constexpr char16_t kFontName[] = u"Liberation Sans";
 constexpr double kFontSize = 11.0;
 
 void setLetterPage(CTavroSection& section) {
@@ -17,8 +22,14 @@ void setLetterPage(CTavroSection& section) {
     section.SetBottomMargin(kInch);
 }
 
-CTavroParItem emptyRun(CTavroConverterModel const&, std::uint32_t weight) {
+/// Adds the font of that weight to the model and answers a run in it.
+CTavroParItem emptyRun(CTavroConverterModel const& model, std::uint32_t weight) {
+    auto const font = adopt(CTavroFont::CreateTavroFont(model.GetDocument(), 0, kFontName));
+    font->InitIPhysicalFont(findInstalledFont(kFontName, weight).get());
+    openForWrite<CTavroFontCol>(model.GetFontCollection())->AddFont(font.get());
+
     CTavroParItem run;
+    run.SetFontId(font->GetID());
     run.SetFontSize(kFontSize);
     run.SetFontWeight(weight);
     return run;

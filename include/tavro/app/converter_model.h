@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "tavro/app/model_base.h"
 #include "tavro/windows/system_time.h"
@@ -26,6 +27,25 @@ public:
     void SetDocumentLanguage(int language) { write(language_) = static_cast<std::uint32_t>(language); }
     /// Empty until the language has been detected, "??" when that failed.
     std::string GetDetectedDocumentLanguage() const { return read(detectedLanguage_); }
+    /// Detects the language from the start of the text, unless one is stored already, "??" included, and answers its
+    /// short code, such as "en". Needs the model open for writing. This and the operations below make the application
+    /// when there is none.
+    std::string DetectDocumentLanguage();
+
+    /// Lets the calling thread's detector learn how this document spells its words, once until they are cleared. They
+    /// count for tests in the detected language.
+    void HarvestWords();
+    void ClearHarvestedWords();
+    /// Looks at every hyphen that ends a line of the source (`CTavroParItem::IsEndOfLine`). One that only breaks a word
+    /// is removed or else becomes U+00AD; the blanks after it go in any case. Each item's first U+00AD is made a hyphen
+    /// again beforehand, wherever it stands. An empty `language` is the detected one. With `harvest`, the document's
+    /// words are harvested before and cleared after.
+    void DetectSoftHyphens(bool remove, std::string const& language, bool harvest);
+    /// Whether `first`, which ends in its hyphen, and `second` are one word. False in doubt.
+    bool IsSoftHyphen(std::u16string_view first, std::u16string_view second, std::string const& language) const;
+    /// `IsSoftHyphen` of the last word of one line and the first of the next.
+    bool AreLinesSoftHyphenated(std::u16string_view line, std::u16string_view nextLine,
+                                std::string const& language) const;
 
     TargetWordFormat GetTargetWordFormat() const { return read(targetWordFormat_); }
     void SetTargetWordFormat(TargetWordFormat format) { write(targetWordFormat_) = format; }
@@ -55,7 +75,7 @@ protected:
 private:
     std::uint32_t language_ = 1;
     std::string detectedLanguage_;
-    bool wordsHarvested_ = false;
+    tavro::Uncopied<bool> wordsHarvested_;  ///< Follows the detector, which undo does not reach.
     TavroRef rootContent_ = nullptr;
     std::array<std::int32_t, 2> reservedCopied_{};
     [[maybe_unused]] std::int32_t reserved_ = 0;

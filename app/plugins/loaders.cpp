@@ -1,0 +1,140 @@
+// How the application gets filters and renderers from its modules.
+
+#include <algorithm>
+#include <utility>
+
+#include "app/application_state.h"
+#include "app/trace.h"
+#include "platform/tpal/process.h"
+#include "tavro/app/plugin.h"
+#include "tavro/core/exception.h"
+
+using namespace tavro;
+
+namespace {
+
+constexpr char const* kFilterExport = "GetFilter";
+constexpr char const* kRenderExport = "GetRender";
+
+enum class Supply { NoExport, Nothing, Filed };
+
+/// Asks a module for its filter or renderer, files that under its id and keeps the module.
+template <class Object>
+Supply fileObjectOf(CTavroDllinterface& module, char const* exportName, std::map<std::u16string, Object*>& table) {
+    auto const getObject = reinterpret_cast<Object* (*)()>(module.GetProc(exportName));
+    if (!getObject) return Supply::NoExport;
+    Object* const object = getObject();
+    if (!object) return Supply::Nothing;
+    char16_t const* const id = object->GetInfo();
+    if (!id) throw CTavroCoreException(u"CTavroApplication", u"A plug-in has no id");
+    table[id] = object;
+    module.SetKeepLoaded();
+    return Supply::Filed;
+}
+
+void traceModulesOfProcess() {
+    if (!detailsAreTraced()) return;
+    std::u16string const dump = pal::tpal_Process_DumpModulesBaseAddress();
+    if (dump.empty()) return;
+    traceDetail(u"Modules dump:");
+    CTavroTracer::Dispatch(dump, TavroTraceLevel::Details);
+}
+
+bool allAreFilterModules(apiSet const& modules) {
+    auto const hasFilterExport = [](auto const& entry) { return entry.second->GetProc(kFilterExport) != nullptr; };
+    return !modules.empty() && std::ranges::all_of(modules, hasFilterExport);
+}
+
+}  // namespace
+
+void CTavroApplication::Plugins::freeModules() noexcept {
+    std::scoped_lock const lock(mutex);
+    for (auto& [id, filter] : filters) filter = nullptr;
+    for (auto& [id, render] : renders) render = nullptr;
+    // The set is empty before any module's destructors run, since they may call the application.
+    apiSet::map leaving;
+    leaving.swap(modules);
+}
+
+bool CTavroApplication::LoadRenders() {
+    traceLifeCycle(u"CTavroApplication::LoadRenders()");
+    std::scoped_lock const lock(plugins_->mutex);
+    int filed = 0;
+    for (auto const& entry : plugins_->modules) {
+        bool const asked = attempt([&] {
+            if (fileObjectOf(*entry.second, kRenderExport, plugins_->renders) == Supply::Filed) ++filed;
+        });
+        if (!asked) traceLifeCycle(u"CTavroApplication::LoadRenders(). %d renderer has NOT been loaded", filed);
+    }
+    traceLifeCycle(u"CTavroApplication::LoadRenders(). Render Table size is %d", plugins_->renders.size());
+    return !plugins_->renders.empty();
+}
+
+bool CTavroApplication::LoadFilters() {
+    traceLifeCycle(u"CTavroApplication::LoadFilters()");
+    int number = 0;
+    for (auto const& entry : plugins_->modules) {
+        bool const asked = attempt([&] {
+            Supply const supply = fileObjectOf(*entry.second, kFilterExport, plugins_->filters);
+            if (supply == Supply::Filed) return;
+            traceLifeCycle(u"CTavroApplication::LoadFilters(). %s is nullptr of %d filter",
+                           supply == Supply::NoExport ? u"ProcGetFilter" : u"TavroDocFilterPtr", number);
+        });
+        if (!asked) traceLifeCycle(u"CTavroApplication::LoadFilters(). %d filter has NOT been loaded", number);
+        ++number;
+    }
+    traceLifeCycle(u"CTavroApplication::LoadFilters(). Filter Table size is %d", plugins_->filters.size());
+    if (attempt(traceModulesOfProcess)) return !plugins_->filters.empty();
+    traceLifeCycle(u"CTavroApplication::LoadFilters(). catch(...)");
+    return false;
+}
+
+CTavroDocFilter* CTavroApplication::findFilter(std::u16string const& id) {
+    std::scoped_lock const lock(plugins_->mutex);
+    if (!plugins_->filters.contains(id)) {
+        // A module that asks while it is being asked gets only what has been filed so far.
+        if (std::exchange(plugins_->loadingFilters, true)) return nullptr;
+        LoadFilters();
+        for (auto const& [name, module] : plugins_->modules) module->Unload();
+        plugins_->loadingFilters = false;
+    }
+    return plugins_->filters[id];
+}
+
+CTavroDocFilter* CTavroApplication::GetTavroFilter(char16_t const* id) {
+    char16_t const* const shownId = id ? id : u"filterID = nullptr";
+    traceLifeCycle(u"CTavroApplication::GetTavroFilter() is trying to load a filter, %s", shownId);
+    CTavroDocFilter* filter = nullptr;
+    if (id && !attempt([&] { filter = findFilter(id); })) {
+        traceLifeCycle(u"CTavroApplication::GetTavroFilter() has NOT loaded a filter (2), %s", shownId);
+        return nullptr;
+    }
+    traceLifeCycle(u"CTavroApplication::GetTavroFilter() %s loaded a filter, %s", hasOrHasNot(filter), shownId);
+    return filter;
+}
+
+CTavroRender* CTavroApplication::GetTavroRender(char16_t const* id) {
+    char16_t const* const shownId = id ? id : u"renderID = nullptr";
+    traceLifeCycle(u"CTavroApplication::GetTavroRender() is trying to get a renderer, %s", shownId);
+    CTavroRender* const render = orOnFailure(nullptr, [&] {
+        std::scoped_lock const lock(plugins_->mutex);
+        return id ? plugins_->renders[id] : nullptr;
+    });
+    traceLifeCycle(u"CTavroApplication::GetTavroRender() %s gotten a renderer, %s", hasOrHasNot(render), shownId);
+    return render;
+}
+
+int CTavroApplication::UnloadFilters() {
+    traceLifeCycle(u"CTavroApplication::UnloadFilters()");
+    std::scoped_lock const lock(plugins_->mutex);
+    auto const filters = std::exchange(plugins_->filters, {});
+    if (filters.empty()) return 1;
+    if (allAreFilterModules(plugins_->modules)) {
+        for (auto const& [id, filter] : filters) delete filter;
+    } else {
+        traceDetail(
+            u"CTavroApplication::UnloadFilters() - Canceled filters destruction as some filter modules are already "
+            u"unloaded.");
+    }
+    return 1;
+}
