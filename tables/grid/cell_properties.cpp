@@ -9,7 +9,7 @@ constexpr std::array kThicknessFactors{1.0, 1.0, 3.0, 1.5, 1.5, 5.0, 2.0};
 
 }  // namespace
 
-CTavroExtendedPropertyItem* CTavroBorderLine::Clone() const { return new CTavroBorderLine(*this); }
+CTavroBorderLine* CTavroBorderLine::Clone() const { return new CTavroBorderLine(*this); }
 
 double CTavroBorderLine::Thickness() const noexcept {
     return style < kThicknessFactors.size() ? kThicknessFactors[style] * width : width;

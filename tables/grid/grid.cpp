@@ -36,6 +36,12 @@ double leftEdgeOf(Row const& row, std::size_t column) {
     return edge;
 }
 
+std::uint32_t maxRowSpanOf(Row const& row) {
+    std::uint32_t largest = 0;
+    for (TavroRef const cell : row.cells) largest = std::max(largest, rowSpanOf(cell));
+    return largest;
+}
+
 std::optional<std::size_t> columnOf(Row const& row, TavroRef cell) {
     auto const found = std::ranges::find(row.cells, cell);
     if (found == row.cells.end()) return std::nullopt;

@@ -36,6 +36,7 @@ CTavroBorderLine const* presentLine(TavroRef cell, Side side);
 /// `column` may be the row's size, which gives the row's width.
 double leftEdgeOf(Row const& row, std::size_t column);
 inline double widthOf(Row const& row) { return leftEdgeOf(row, row.cells.size()); }
+std::uint32_t maxRowSpanOf(Row const& row);
 std::optional<std::size_t> columnOf(Row const& row, TavroRef cell);
 /// False for a row that does not exist, the one before the first included.
 bool holds(Rows const& rows, std::size_t row, TavroRef cell);

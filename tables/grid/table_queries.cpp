@@ -67,10 +67,7 @@ bool CTavroTable::FindCellPos(TavroRef cell, std::uint32_t& row, std::uint32_t& 
 }
 
 std::uint32_t CTavroTable::GetMaxRowSpan(std::uint64_t row) const {
-    if (row >= GetRows()) return 0;
-    std::uint32_t largest = 0;
-    for (TavroRef const cell : rows_[row].cells) largest = std::max(largest, rowSpanOf(cell));
-    return largest;
+    return row < GetRows() ? maxRowSpanOf(rows_[row]) : 0;
 }
 
 bool CTavroTable::ValidateTableSpans() const {

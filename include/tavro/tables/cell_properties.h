@@ -30,7 +30,7 @@ public:
     CTavroBorderLine(std::uint32_t color, double width, std::uint32_t style = 0)
         : color(color), style(style), width(width) {}
 
-    CTavroExtendedPropertyItem* Clone() const override;
+    CTavroBorderLine* Clone() const override;
 
     bool IsPresent() const noexcept { return presence != kHidden; }
     /// The room that the line takes, in points: 3 times its width for style 2, 1.5 times for the styles 3 and 4, 5
