@@ -118,16 +118,6 @@ bool CTavroParagraph::AttachParagraphStyle(TavroRef style) {
 
 void CTavroParagraph::releaseUses() { AttachParagraphStyle(nullptr); }
 
-bool CTavroParagraph::SetListModelType(CListModelType type) {
-    if (!IsStored() || !write(list_)) return false;
-    listModelType_ = type;
-    return true;
-}
-
-void CTavroParagraph::SetListRef(TavroRef list) {
-    if (IsStored()) write(list_) = list;
-}
-
 CTavroParagraph::TabMap const* CTavroParagraph::GetParTabs() const {
     return read(tabs_) && !tabs_->empty() ? tabs_.get() : nullptr;
 }
@@ -164,9 +154,7 @@ void CTavroParagraph::CopyObject(CTDBObject const& source, CopyObjectDetails det
         SetParTabs(other.GetParTabs());
         if (!CTavroDocStyle::MoveUse(GetReference(), style_, other.style_)) AttachParagraphStyle(nullptr);
         overrides_ = other.overrides_;
-        listLevel_ = other.listLevel_;
-        list_ = other.list_;
-        listModelType_ = other.listModelType_;
+        setListPlace(other.listPlace_);
     });
 }
 

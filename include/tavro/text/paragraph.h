@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <forward_list>
 #include <list>
 #include <map>
 #include <string>
@@ -186,10 +187,15 @@ public:
 
     // Lists
 
-    TavroRef GetAttachedListRef() const { return read(list_); }
+    /// Leaves its list and becomes the last member of this `CTavroList`. False, and in no list, for anything else, for
+    /// a level beyond 8, and for a paragraph that is not stored.
+    bool AttachList(TavroRef list, std::uint32_t level, CListModelType modelType);
+    /// Afterwards the paragraph is in no list. False when it named one that did not have it.
+    bool DetachList();
+    TavroRef GetAttachedListRef() const { return read(listPlace_).list; }
     /// 0 to 8.
-    std::uint32_t GetAttachedListLevel() const { return read(listLevel_); }
-    CListModelType GetListModelType() const { return read(listModelType_); }
+    std::uint32_t GetAttachedListLevel() const { return read(listPlace_).level; }
+    CListModelType GetListModelType() const { return read(listPlace_).modelType; }
     /// False for a paragraph that is not stored or in no list.
     bool SetListModelType(CListModelType type);
     /// Stores the reference in a stored paragraph and tells no list.
@@ -211,11 +217,15 @@ public:
     /// Takes ownership of `lines`, which may be null, and frees those held before.
     void SetChunkLines(CTavroParagraphChunkLines* lines);
 
+    /// Leaves its list first.
+    void _intRemoveObject() override;
     /// A failed copy gives the new object as far as it was copied.
     CTDBObjectPtr Clone(CTavroDocBase* document, CopyObjectDetails details) const override;
     /// The next run's properties and the source lines are not copied, and the list is not told. Swallows failures.
     void CopyObject(CTDBObject const& source, CopyObjectDetails details) override;
     CTDBObject* backupCopy() const override;
+    void objectModified() override;
+    void OnCancelObject() override;
     std::uint64_t SizeOf(bool all) const override;
     /// Hands each item to the device as a run of text, and succeeds even when some fail.
     bool draw(TavroDeviceContextInfo const* info, TavroDeviceContextCache* cache,
@@ -231,18 +241,30 @@ protected:
     void releaseUses() override;
 
 private:
+    friend class CTavroList;  // Counts it.
+
+    struct ListPlace {
+        TavroRef list = nullptr;
+        std::uint32_t level = 0;
+        CListModelType modelType = CListModelType::Default;
+    };
+
     Items::const_reverse_iterator GetRBeginItem() const { return read(items_).rbegin(); }
     Items::const_reverse_iterator GetREndItem() const { return read(items_).rend(); }
     CTavroRange appendText(std::u16string_view text);
+    void setListPlace(ListPlace const& place) noexcept;
+    /// The level, for a list that keeps the answer: it is told once when the level changes or the paragraph goes.
+    std::uint32_t listLevelCountedBy(TavroRef list) const;
+    void tellCountingLists() noexcept;
 
     Items items_;
     TavroRef style_ = nullptr;
     CTavroParStyleSet overrides_;
     CTavroTextStyleSet nextRunProperties_;
     tavro::ClonePtr<TabMap> tabs_;
-    std::uint32_t listLevel_ = 0;
-    TavroRef list_ = nullptr;
-    CListModelType listModelType_ = CListModelType::Default;
+    ListPlace listPlace_;
+    /// Not always its own list: a copy onto a member, or `SetListRef`, leaves it counted by the old one.
+    mutable tavro::Uncopied<std::forward_list<TavroRef>> countedBy_;
     tavro::ClonePtr<CTavroParagraphChunkLines> chunkLines_;
 };
 

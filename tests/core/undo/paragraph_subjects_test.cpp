@@ -1,4 +1,5 @@
 #include "core/undo/undo_subjects.h"
+#include "tavro/text/list.h"
 #include "tavro/text/styles.h"
 
 namespace tavro::test {
@@ -35,6 +36,9 @@ void describeParagraph(CTavroParagraph const& paragraph, Description& out) {
     for (CTavroParItem const& item : paragraph.GetItems()) {
         out(item.GetText(), item.IsEndOfLine());
         describeProperties(item, out);
+    }
+    if (auto const list = openForRead<CTavroList>(paragraph.GetAttachedListRef())) {
+        out(list->GenerateLevelText(paragraph.GetReference()));
     }
     describeProperties(*paragraph.GetStyleOverrides(), out);
     describeProperties(*paragraph.GetNextParRunProperties(), out);

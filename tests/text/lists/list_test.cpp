@@ -1,0 +1,189 @@
+#include "tavro/text/list.h"
+
+#include <cmath>
+
+#include "support/document_test.h"
+#include "support/synthetic_font.h"
+#include "tavro/text/font.h"
+
+namespace tavro::test {
+namespace {
+
+using Format = enTavroListFormat;
+using Texts = std::vector<std::u16string>;
+
+class List : public DocumentTest {
+protected:
+    CTavroListStyleSet level(std::uint32_t index) const { return *style->GetListStyleProperty(index); }
+    void setLevel(std::uint32_t index, std::u16string const& pattern, Format format, std::uint32_t start = 1) {
+        CTavroListStyleSet settings = level(index);
+        settings.SetListTemplate(pattern);
+        settings.SetListFormat(format);
+        settings.SetListStartValue(start);
+        style->SetListStyleProperty(settings, index);
+    }
+    TavroRef addItem(std::uint32_t index, CTavroContainer& container) {
+        auto const paragraph = addParagraph(container, u"item");
+        EXPECT_TRUE(paragraph->AttachList(list->GetReference(), index, CListModelType::Default));
+        return paragraph->GetReference();
+    }
+    TavroRef addItem(std::uint32_t index) { return addItem(index, *section); }
+    Texts labelsOfNewItems(std::initializer_list<std::uint32_t> levels) {
+        Texts labels;
+        for (std::uint32_t const index : levels) labels.push_back(list->GenerateLevelText(addItem(index)));
+        return labels;
+    }
+
+    CTDBObjectPtrT<CTavroSection> section = addSection(document);
+    CTDBObjectPtrT<CTavroListStyle> style = adopt(CTavroListStyle::CreateListStyle(&document));
+    CTDBObjectPtrT<CTavroList> list =
+        adopt(CTavroList::CreateList(&document, topic()->GetReference(), style->GetReference()));
+};
+
+TEST_F(List, WritesNumbersInEveryFormat) {
+    using enum enTavroListFormat;
+    struct Case {
+        Format format;
+        std::uint32_t number;
+        std::u16string text;
+    } const cases[] = {
+        {Decimal, 0, u"0"},
+        {Decimal, 2147483648, u"-2147483648"},
+        {TwoDigits, 7, u"07"},
+        {TwoDigits, 10, u"10"},
+        {LowerRoman, 0, u""},
+        {LowerRoman, 1994, u"mcmxciv"},
+        {UpperRoman, 449, u"CDXLIX"},
+        {UpperRoman, 8888, u"MMMMMMMMDCCCLXXXVIII"},
+        {UpperRoman, 255000, std::u16string(255, u'M')},
+        {UpperRoman, 255001, u"255001"},
+        {LowerLetter, 0, u"`"},
+        {LowerLetter, 26, u"z"},
+        {LowerLetter, 27, u"aa"},
+        {UpperLetter, 0, u"@"},
+        {UpperLetter, 53, u"AAA"},
+        {UpperLetter, 6630, std::u16string(255, u'Z')},
+        {UpperLetter, 6631, u"6631"},
+        {UpperLetter, 3000000000, u""},
+        {Cjk, 0, u"0"},
+        {Cjk, 10, u"十"},
+        {Cjk, 11, u"十一"},
+        {Cjk, 20, u"二十"},
+        {Cjk, 49, u"四十九"},
+        {Cjk, 50, u"50"},
+        {FinancialSimplified, 10, u"壹拾"},
+        {FinancialSimplified, 26, u"贰拾陆"},
+        {FinancialTraditional, 6, u"陸"},
+        {FinancialTraditional, 33, u"參拾參"},
+        {HeavenlyStems, 10, u"癸"},
+        {HeavenlyStems, 11, u"11"},
+        {IrohaHalfWidth, 25, u"ヰ"},
+        {IrohaHalfWidth, 30, u"\uFF8F"},
+        {IrohaFullWidth, 30, u"マ"},
+        {IrohaFullWidth, 31, u"31"},
+        {AiueoHalfWidth, 30, u"\uFF8E"},
+        {AiueoFullWidth, 30, u"ホ"},
+        {KoreanSyllables, 0, u"0"},
+        {KoreanSyllables, 15, u"가"},
+        {KoreanConsonants, 28, u"ㅎ"},
+        {Circled, 20, u"⑳"},
+        {Circled, 21, u"21"},
+    };
+    TavroRef const item = addItem(0);
+    for (auto const& [format, number, text] : cases) {
+        setLevel(0, u"(%1)", format, number);
+        EXPECT_EQ(list->GenerateLevelText(item), u"(" + text + u")") << static_cast<int>(format) << ": " << number;
+        EXPECT_EQ(list->CalculateNumericValue(item), number);
+    }
+}
+
+TEST_F(List, DeeperLevelsRestartAndOuterOnesStartByThemselves) {
+    setLevel(0, u"%1.", Format::Decimal);
+    setLevel(1, u"(%1.%2)", Format::LowerLetter);
+    setLevel(2, u"%1.%2.%3", Format::LowerRoman, 3);
+    EXPECT_EQ(labelsOfNewItems({2, 2, 1, 0, 1, 2, 8}),
+              (Texts{u"1.a.iii", u"1.a.iv", u"(1.b)", u"2.", u"(2.a)", u"2.a.iii", u"•"}));
+}
+
+TEST_F(List, ExpandsEachPlaceholderOnceFromTheOwnLevelOutward) {
+    setLevel(0, u"%1 %1 %2", Format::Decimal, 4);
+    setLevel(1, u"[%1]", Format::Bullet);
+    setLevel(2, u"%2%3", Format::Decimal);
+    setLevel(3, u"%4.", Format{18});
+    setLevel(4, u"%5.", Format::Decimal);
+    EXPECT_EQ(labelsOfNewItems({0, 2, 3, 4}), (Texts{u"4 %1 %2", u"[4]1", u"", u"1."}));
+}
+
+TEST_F(List, MarksASymbolFontOnRequestAndMeasuresTheLabelWithoutIt) {
+    std::uint32_t const fontId = addSyntheticFont(document);
+    setLevel(0, u"%1.\uF0B7", Format::Decimal);
+    CTavroListStyleSet settings = level(0);
+    settings.SetFontId(fontId);
+    settings.SetTextScale(50.0);
+    settings.SetCharSpacing(1.0);
+    EXPECT_FALSE(settings.IsInitialized());
+    settings.SetFontSize(20.0);
+    EXPECT_TRUE(settings.IsInitialized());
+    style->SetListStyleProperty(settings, 0);
+
+    TavroRef const item = addItem(0);
+    EXPECT_EQ(list->GenerateLevelText(item, true), u"1.");
+    auto const font = openForWrite<CTavroFont>(document.ToTavroRef(fontId));
+    font->SetCharSet(CTavroFont::kSymbolCharSet);
+    EXPECT_EQ(list->GenerateLevelText(item, true), u"<‽" + std::u16string(font->GetFontName()) + u">1.");
+    EXPECT_EQ(list->GenerateLevelText(item), u"1.\uF0B7");
+    EXPECT_DOUBLE_EQ(list->GetLabelWidth(item), 3 * (5.0 + 1.0));
+}
+
+TEST_F(List, HasNoLabelForWhatIsNotItsParagraph) {
+    setLevel(0, u"%1.", Format::Decimal);
+    TavroRef const item = addItem(0);
+    auto const clone = adopt<CTavroList>(list->Clone(&document, Details::SameDocument));
+    EXPECT_EQ(clone->GetStyleTavroRef(), style->GetReference());
+    EXPECT_FALSE(clone->DetachParagraph(item));
+    for (TavroRef const stranger : {item, TavroRef(), staleReference(), section->GetReference()}) {
+        EXPECT_EQ(clone->CalculateNumericValue(stranger), 0U);
+        EXPECT_EQ(clone->GenerateLevelText(stranger), u"");
+        EXPECT_EQ(clone->GetLabelWidth(stranger), 0.0);
+    }
+}
+
+TEST_F(List, ARefusedAttachmentLeavesTheParagraphInNoList) {
+    std::pair<TavroRef, std::uint32_t> const refused[] = {
+        {list->GetReference(), 9}, {nullptr, 0}, {staleReference(), 0}, {style->GetReference(), 0}};
+    for (auto const& [target, index] : refused) {
+        auto const paragraph = openForWrite<CTavroParagraph>(addItem(3));
+        EXPECT_FALSE(paragraph->AttachList(target, index, CListModelType::WithoutTab));
+        EXPECT_EQ(paragraph->GetAttachedListRef(), nullptr);
+        EXPECT_EQ(paragraph->GetAttachedListLevel(), 0U);
+        EXPECT_FALSE(list->DetachParagraph(paragraph->GetReference()));
+    }
+}
+
+TEST_F(List, CountsInTheOrderOfAttachmentButListsInThatOfTheDocument) {
+    setLevel(0, u"%1", Format::Decimal);
+    Refs const items{addItem(0), addItem(0), addItem(0, *addSection(document))};
+    addParagraph(*section, u"plain");
+    openForWrite<CTavroParagraph>(items[0])->AttachList(list->GetReference(), 0, CListModelType::Default);
+    EXPECT_EQ(list->CalculateNumericValue(items[0]), 3U);
+    EXPECT_EQ(list->GetAttachedParagraphs(), items);
+
+    openForWrite(items[1])->RemoveObject();
+    EXPECT_EQ(list->CalculateNumericValue(items[0]), 2U);
+}
+
+TEST_F(List, AStyleTakesAsManyIndentsAsItIsGiven) {
+    style->InitIndents({36.049, 36.05, -0.01, NAN});
+    double const expected[] = {36.0, 36.05, -0.05, 90.0, 120.0, 150.0, 180.0, 210.0, 240.0};
+    auto const clone = adopt<CTavroListStyle>(style->Clone(&document, Details::SameDocument));
+    for (std::uint32_t index = 0; index < CTavroListStyle::kLevelCount; ++index) {
+        double indent = 0.0;
+        clone->GetListStyleProperty(index)->GetLeftIndentInPoints(indent);
+        EXPECT_DOUBLE_EQ(indent, expected[index]);
+    }
+    EXPECT_EQ(style->GetListStyleProperty(9), nullptr);
+    EXPECT_FALSE(style->SetListStyleProperty({}, 9));
+}
+
+}  // namespace
+}  // namespace tavro::test

@@ -1,0 +1,73 @@
+// The paragraph's side of its place in a list.
+#include <algorithm>
+
+#include "platform/vaultbase/store.h"
+#include "tavro/core/object_ptr.h"
+#include "tavro/text/list.h"
+#include "tavro/text/paragraph.h"
+
+using namespace tavro;
+using vaultbase::Store;
+
+bool CTavroParagraph::AttachList(TavroRef list, std::uint32_t level, CListModelType modelType) {
+    TDBAssertWriteAllowed(this);
+    DetachList();
+    if (!list || level >= CTavroListStyle::kLevelCount) return false;
+    auto const opened = openForWrite<CTavroList>(list);
+    bool const attached = opened && opened->AttachParagraph(GetReference());
+    setListPlace(attached ? ListPlace{list, level, modelType} : ListPlace());
+    return attached;
+}
+
+bool CTavroParagraph::DetachList() {
+    if (!IsStored() || !read(listPlace_).list) return true;
+    TDBAssertWriteAllowed(this);
+    bool detached = true;
+    if (GetDocument() && GetDocument()->GetModelRef()) {
+        auto const list = openForWrite<CTavroList>(listPlace_.list);
+        detached = list && list->DetachParagraph(GetReference());
+    }
+    setListPlace({});
+    return detached;
+}
+
+bool CTavroParagraph::SetListModelType(CListModelType type) {
+    if (!IsStored() || !write(listPlace_).list) return false;
+    listPlace_.modelType = type;
+    return true;
+}
+
+void CTavroParagraph::SetListRef(TavroRef list) {
+    if (IsStored()) write(listPlace_).list = list;
+}
+
+void CTavroParagraph::setListPlace(ListPlace const& place) noexcept {
+    if (place.level != listPlace_.level) tellCountingLists();
+    listPlace_ = place;
+}
+
+std::uint32_t CTavroParagraph::listLevelCountedBy(TavroRef list) const {
+    if (std::ranges::find(*countedBy_, list) == countedBy_->end()) countedBy_->push_front(list);
+    return read(listPlace_).level;
+}
+
+// This also runs without a transaction, and for a paragraph that has just lost its reference.
+void CTavroParagraph::tellCountingLists() noexcept {
+    for (; !countedBy_->empty(); countedBy_->pop_front()) {
+        auto const* const list = objectCast<CTavroList>(Store::find(countedBy_->front()));
+        if (list) list->recount(Store::entryOf(*this).slot);
+    }
+}
+
+void CTavroParagraph::_intRemoveObject() {
+    DetachList();
+    CTavroDocObject::_intRemoveObject();
+    tellCountingLists();
+}
+
+void CTavroParagraph::objectModified() { tellCountingLists(); }
+
+void CTavroParagraph::OnCancelObject() {
+    tellCountingLists();
+    CTavroDocObject::OnCancelObject();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "tavro/vaultbase/object.h"
+#include "text/lists/level_counts.h"
+
+namespace tavro {
+
+/// The paragraphs of a list in the order of their attachment, with what is known of their counts.
+///
+/// Attaching, detaching and counting the members one after the other take constant amortised time. Any other count
+/// takes logarithmic time, also right after an edit anywhere in the list.
+class ListMembers {
+public:
+    /// Answers a member's level, or throws. Whoever gives it must call `forget` when the answer would change.
+    using LevelReader = std::function<std::uint32_t(TavroRef)>;
+
+    std::size_t size() const noexcept { return entries_.size() - gaps_; }
+    void append(TavroRef paragraph) { entries_.push_back(paragraph); }
+    /// Whether there was an entry to remove.
+    bool removeFirst(TavroRef paragraph);
+
+    /// The counts of the members before the paragraph's first entry; of all when it has none.
+    LevelCounts countBefore(TavroRef paragraph, LevelReader const& levelOf);
+    void forget(TavroRef paragraph) noexcept;
+    void forgetAll() noexcept { *known_ = {}; }
+
+private:
+    static constexpr std::size_t kNone = SIZE_MAX;
+
+    /// A paragraph's entries, which are chained through `Node::nextOfSame`.
+    struct Occurrences {
+        std::size_t first;
+        std::size_t last;
+    };
+
+    /// The nodes form a Fenwick tree: that of the n-th entry covers as many entries, ending with its own, as the lowest
+    /// bit of n says. A node has counts only while all nodes that it covers have.
+    struct Node {
+        std::optional<LevelCounts> counts;
+        std::size_t nextOfSame = kNone;
+    };
+
+    /// All of it follows from the entries and their levels, and is worked out when it is first needed.
+    struct Known {
+        std::unordered_map<TavroRef, Occurrences> occurrences;
+        std::vector<Node> nodes;  ///< Of the entries that are in `occurrences`.
+        std::size_t lastPosition = 0;
+        LevelCounts beforeLastPosition;
+    };
+
+    void indexNewEntries();
+    void forgetAt(std::size_t position) noexcept;
+    void closeGaps() noexcept;
+    LevelCounts countAt(std::size_t position, LevelReader const& levelOf) const;
+    LevelCounts countRange(std::size_t first, std::size_t end, LevelReader const& levelOf);
+
+    std::vector<TavroRef> entries_;  ///< A detached paragraph leaves a null, so that the others keep their positions.
+    std::size_t gaps_ = 0;
+    Uncopied<Known> known_;
+};
+
+}  // namespace tavro
