@@ -12,6 +12,16 @@ bool CTavroGraphicShape::draw(TavroDeviceContextInfo const* info, TavroDeviceCon
     });
 }
 
+bool CTavroGraphicShape::identify(TavroDeviceContextInfo const* info, PDFRECT const& rectangle,
+                                  CTavroSelectionType mode, SelectionItems& items, TavroRef reference) {
+    return identifyWholeShape(*this, info, rectangle, mode, items, reference);
+}
+
+bool CTavroGraphicShape::getBBox(TavroDeviceContextInfo const* info, PDFRECT const& clip,
+                                 std::vector<TavroBBox>& boxes) {
+    return appendDeviceBox(*this, info, clip, boxes);
+}
+
 void CTavroGraphicShape::describeAsClip(TavroClipingInfo& record) const {
     record.clipContour = &GetGraphicRoot();
     record.clipMatrix = &GetTransformMatrix();

@@ -25,7 +25,7 @@ bool allFinite(std::span<double const> values) {
 }  // namespace
 
 struct CTavroGraphicShape::Recipe {
-    CTavroDocObject* content;
+    CTavroPDFContent* content;
     TavroRef clipShape;
     TavroRef layer;
     CGSMatrix const& matrix;
@@ -56,7 +56,7 @@ CTavroGraphicShape* CTavroGraphicShape::Create(CTavroDocBase* document) {
     return orOnFailure(nullptr, [&] { return new CTavroGraphicShape(document, CTavroObjType::GraphicShape); });
 }
 
-CTavroGraphicShape* CTavroGraphicShape::Create(CTavroDocBase* document, CTavroDocObject* content, TavroRef clipShape,
+CTavroGraphicShape* CTavroGraphicShape::Create(CTavroDocBase* document, CTavroPDFContent* content, TavroRef clipShape,
                                                TavroRef layer, CGSMatrix const& matrix,
                                                CShapeHorAnchoringType horAnchoring, CShapeHorAlignment horAlignment,
                                                double horOffset, CShapeVertAnchoringType vertAnchoring,
@@ -97,9 +97,9 @@ bool CTavroGraphicShape::follow(Recipe const& recipe) {
     SetLineWeight(recipe.lineWeight);
     SetLineColor(recipe.lineColor);
     SetBackgroundFill(recipe.fill);
-    if (recipe.content) openForWrite(recipe.content->GetReference())->AddChild(this);
     // The clip comes last: discarding the shape would not take its count back.
-    return SetTavroPDFLayerRef(recipe.layer) && SetTavroClipPolygonRef(recipe.clipShape);
+    return SetTavroPDFContentRef(recipe.content) && SetTavroPDFLayerRef(recipe.layer) &&
+           SetTavroClipPolygonRef(recipe.clipShape);
 }
 
 int CTavroGraphicShape::AssignGraphic(__CTavroContour const& contour) {
@@ -163,7 +163,7 @@ CTavroClipShape* CTavroClipShape::Create(CTavroDocBase* document) {
     return orOnFailure(nullptr, [&] { return new CTavroClipShape(document); });
 }
 
-CTavroClipShape* CTavroClipShape::Create(CTavroDocBase* document, CTavroDocObject* content, TavroRef layer,
+CTavroClipShape* CTavroClipShape::Create(CTavroDocBase* document, CTavroPDFContent* content, TavroRef layer,
                                          CGSMatrix const& matrix, CShapeHorAnchoringType horAnchoring,
                                          CShapeHorAlignment horAlignment, double horOffset,
                                          CShapeVertAnchoringType vertAnchoring, CShapeVertAlignment vertAlignment,

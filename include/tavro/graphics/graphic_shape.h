@@ -7,6 +7,7 @@
 #include "tavro/graphics/graphic.h"
 #include "tavro/graphics/shape.h"
 
+class CTavroPDFContent;
 class ITavroDeviceContextBase;
 struct TavroClipingInfo;
 struct TavroPenInfo;
@@ -23,9 +24,9 @@ public:
     /// An empty path that is stroked and filled.
     static CTavroGraphicShape* Create(CTavroDocBase* document);
     /// A whole path of a page. `content` becomes the owner; it, both references and `fill` may be null. Any dashes make
-    /// the line style `Custom`. Null when memory is out, a reference names nothing of its kind or a number is not
-    /// finite; an exception from the other objects passes. Either way nothing is left behind.
-    static CTavroGraphicShape* Create(CTavroDocBase* document, CTavroDocObject* content, TavroRef clipShape,
+    /// the line style `Custom`. Null when memory is out, `content` refuses it, a reference names nothing of its kind
+    /// or a number is not finite; any other exception passes. Either way nothing is left behind.
+    static CTavroGraphicShape* Create(CTavroDocBase* document, CTavroPDFContent* content, TavroRef clipShape,
                                       TavroRef layer, CGSMatrix const& matrix, CShapeHorAnchoringType horAnchoring,
                                       CShapeHorAlignment horAlignment, double horOffset,
                                       CShapeVertAnchoringType vertAnchoring, CShapeVertAlignment vertAlignment,
@@ -70,6 +71,11 @@ public:
     /// True also when there was nothing to paint or to see. A shape with a clip needs `cache`.
     bool draw(TavroDeviceContextInfo const* info, TavroDeviceContextCache* cache,
               Folix_Export::PDFRECT const* clip) override;
+    /// Selects the whole shape, in rectangle and page mode only, and only when a page is among its owners.
+    bool identify(TavroDeviceContextInfo const* info, Folix_Export::PDFRECT const& rectangle, CTavroSelectionType mode,
+                  std::vector<TavroSelectionItem*>& items, TavroRef reference) override;
+    bool getBBox(TavroDeviceContextInfo const* info, Folix_Export::PDFRECT const& clip,
+                 std::vector<TavroBBox>& boxes) override;
     /// A path that is not filled must itself come within half its line weight of `clip`, unless it has more than 8,192
     /// corners.
     bool objectIsVisible(TavroDeviceContextInfo const* info, CTavroRect const& bounds,
@@ -109,7 +115,7 @@ class TAVRO_API CTavroClipShape : public CTavroGraphicShape {
 public:
     static CTavroClipShape* Create(CTavroDocBase* document);
     /// As for a graphic shape without clip, dashes or fill, whose line weight, miter limit and line colour are 0.
-    static CTavroClipShape* Create(CTavroDocBase* document, CTavroDocObject* content, TavroRef layer,
+    static CTavroClipShape* Create(CTavroDocBase* document, CTavroPDFContent* content, TavroRef layer,
                                    CGSMatrix const& matrix, CShapeHorAnchoringType horAnchoring,
                                    CShapeHorAlignment horAlignment, double horOffset,
                                    CShapeVertAnchoringType vertAnchoring, CShapeVertAlignment vertAlignment,
