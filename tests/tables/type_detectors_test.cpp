@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "support/decimal_comma_locale.h"
 #include "tavro/tables/date_time_text_type.h"
 #include "tavro/tables/numeric_text_type.h"
 #include "tavro/tpal/unicode.h"
@@ -90,7 +91,7 @@ TEST(NumericDetector, KeepsTheNumberAsWrittenUntilItsValueIsGenerated) {
     EXPECT_EQ(scientific->ExponentValue(), 12);
 }
 
-TEST(NumericDetector, NumbersGetTheirValueAndFormat) {
+void expectValuesAndFormats() {
     constexpr NumericDelimiters kUs{'.', ','}, kGerman{',', '.'};
     struct Case {
         char16_t const* text;
@@ -149,6 +150,14 @@ TEST(NumericDetector, NumbersGetTheirValueAndFormat) {
         EXPECT_EQ(ToUTF8(type->Value()), ToUTF8(value));
         EXPECT_EQ(ToUTF8(type->Format()), ToUTF8(format));
     }
+}
+
+TEST(NumericDetector, NumbersGetTheirValueAndFormat) { expectValuesAndFormats(); }
+
+TEST(NumericDetector, TheLocaleOfTheProcessChangesNothing) {
+    tavro::test::DecimalCommaLocale const locale;
+    expectValuesAndFormats();
+    expectRejected<CNumericDetector>({u"1,5E3"});
 }
 
 TEST(DateDetector, ListsTheOrdersThatATextAllows) {
