@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "cells.h"
 #include "results.h"
 #include "tavro/app/application.h"
 #include "tavro/app/converter_model.h"
@@ -60,6 +61,7 @@ void run(std::string const& input, std::string const& outputFolder) {
     auto const transaction = Transaction::StartTransaction();
     std::ostringstream report;
     reportLanguage(*document, report);
+    typeCells(*document, results, report);
 
     results.publish();
     std::cout << report.str();

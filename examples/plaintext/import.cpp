@@ -13,6 +13,8 @@
 #include "tavro/core/section.h"
 #include "tavro/core/topic.h"
 #include "tavro/folix/subst_font_info.h"
+#include "tavro/tables/cell.h"
+#include "tavro/tables/table.h"
 #include "tavro/text/font.h"
 #include "tavro/text/paragraph.h"
 #include "tavro/tpal/unicode.h"
@@ -26,6 +28,7 @@ using Texts = std::vector<std::string_view>;
 constexpr int kInch = 1440;  // In twips.
 constexpr int kPageWidth = 17 * kInch / 2;
 constexpr int kPageHeight = 11 * kInch;
+constexpr double kTableWidth = twipsToPoints(kPageWidth - 2 * kInch);
 constexpr char16_t kFontName[] = u"Liberation Sans";
 constexpr double kFontSize = 11.0;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -65,7 +68,17 @@ public:
         auto const section = adopt(CTavroSection::CreateSection(document_));
         if (topic_->GetFirstSection()) section->SetSectionBreak(CTavroSection::CSectionBreak::NextPage);
         topic_->AddSection(section.get());
-        for (std::string_view const line : linesOf(text)) addParagraph(*section, line);
+
+        CTDBObjectPtrT<CTavroTable> table;
+        for (std::string_view const line : linesOf(text)) {
+            if (line.find('\t') == std::string_view::npos) {
+                table.Close();
+                addParagraph(*section, line);
+            } else {
+                if (!table) table = addTable(*section);
+                addRow(*table, split(line, '\t'));
+            }
+        }
     }
 
 private:
@@ -84,6 +97,22 @@ private:
         font->InitIPhysicalFont(findInstalledFont(kFontName).get());
         fonts.AddFont(font.get());
         return font->GetID();
+    }
+
+    CTDBObjectPtrT<CTavroTable> addTable(CTavroSection& section) const {
+        auto table = adopt(new CTavroTable(document_));
+        section.AddShape(table.get());
+        return table;
+    }
+
+    /// Rows may differ in their number of cells, so each starts as one cell of the full width and is then split.
+    void addRow(CTavroTable& table, Texts const& texts) const {
+        std::uint32_t const row = table.GetRows();
+        auto const cell = [&](std::uint32_t column) { return openForWrite<CTavroCell>(table.GetCellRef(row, column)); };
+        table.AppendRow(false);
+        cell(0)->SetCellWidth(kTableWidth);
+        table.SplitCell(row, 0, static_cast<std::uint32_t>(texts.size()), 1);
+        for (std::uint32_t column = 0; column < texts.size(); ++column) addParagraph(*cell(column), texts[column]);
     }
 
     void addParagraph(CTavroContainer& container, std::string_view text) const {

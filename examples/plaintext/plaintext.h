@@ -1,5 +1,6 @@
-// The smallest real plug-in: UTF-8 text. A form feed starts a new section, which is one page, and every line is a
-// paragraph. A byte order mark and the carriage returns before line feeds are dropped, and a saved line always ends.
+// The smallest real plug-in: UTF-8 text. A form feed starts a new section, which is one page. Consecutive lines that
+// hold a tab form a table, and every other line is a paragraph. A byte order mark and the carriage returns before line
+// feeds are dropped, and a saved line always ends.
 #pragma once
 
 #include <string>

@@ -65,6 +65,7 @@ TEST_F(Example, SavesWhatItLoaded) {
         {"𝄞 😀 𠮷\n", "𝄞 😀 𠮷\n"},
         {"a\0b\n"sv, "a\0b\n"sv},
         {"\f\fone\n\f", "\f\fone\n\f"},
+        {"\t\na\tb\t\tc\t\nprose\nd\te\n", "\t\na\tb\t\tc\t\nprose\nd\te\n"},
         {"one\ftwo", "one\n\ftwo\n"},
         {"\xEF\xBB\xBFone\r\ntwo\r\n", "one\ntwo\n"},
     };
@@ -72,6 +73,21 @@ TEST_F(Example, SavesWhatItLoaded) {
         EXPECT_EQ(runOnText(input).status, 0) << input;
         EXPECT_EQ(readFile(results / "document.txt"), saved);
     }
+}
+
+TEST_F(Example, TypesTheCellsOfEveryTable) {
+    Outcome const outcome = runOnText("Seed\t1.234,50 €\n\t12,5 %\nprose\n25.12.2020\t1.000\n");
+    EXPECT_THAT(outcome.output, HasSubstr("Cells: 1 empty, 1 text, 1 number, 1 currency, 1 percentage, 1 date\n"));
+    EXPECT_EQ(readFile(results / "cells.tsv"),
+              "0\t0\t0\t2\tSeed\t\t\n"
+              "0\t0\t1\t8\t1.234,50 €\t1234.50\t#,##0.00 €\n"
+              "0\t1\t0\t1\t\t\t\n"
+              "0\t1\t1\t16\t12,5 %\t0.125000\t0.0 %\n"
+              "1\t0\t0\t32\t25.12.2020\t2020-12-25T00:00:00.000\tdd.mm.yyyy;@\n"
+              "1\t0\t1\t4\t1.000\t1000\t#,##0\n");
+
+    EXPECT_THAT(runOnText("prose\n").output, HasSubstr("Cells: none\n"));
+    EXPECT_EQ(readFile(results / "cells.tsv"), "");
 }
 
 TEST_F(Example, FailsWithOneLineAndKeepsEarlierResults) {

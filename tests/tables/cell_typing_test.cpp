@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "support/document_test.h"
+#include "support/tables.h"
 #include "tavro/tables/cell.h"
 #include "tavro/tables/date_time_text_type.h"
 #include "tavro/tables/table.h"
@@ -19,7 +19,7 @@ using enum TavroTextType;
 class CellTyping : public DocumentTest {
 protected:
     /// Appends a section with a table of these columns, which are equally long.
-    CTDBObjectPtrT<CTavroTable> addTable(std::vector<Texts> const& columns) {
+    TablePtr addTable(std::vector<Texts> const& columns) {
         auto table = adopt(CTavroTable::CreateTable(&document, columns.front().size(), columns.size(), nullptr,
                                                     std::vector(columns.size(), 50.0)));
         addSection(document)->AddShape(table.get());
@@ -29,10 +29,6 @@ protected:
             }
         }
         return table;
-    }
-
-    static CTDBObjectPtrT<CTavroCell> cellAt(CTavroTable const& table, std::uint32_t row, std::uint32_t column = 0) {
-        return openForWrite<CTavroCell>(table.GetCellRef(row, column));
     }
 
     void runPasses() {
@@ -79,9 +75,9 @@ TEST(TextTypeDetector, TheFirstDetectorThatKnowsATextGivesItsType) {
 
 TEST_F(CellTyping, OnlyOneParagraphInOneStyleIsReadAsAValue) {
     auto const table = addTable({{"", "1", "1", "1", "1"}});
-    addParagraph(*cellAt(*table, 1), u"2");
+    addParagraph(*cellAt(*table, 1, 0), u"2");
     auto const appendRun = [&](std::uint32_t row) {
-        auto const paragraph = openForWrite<CTavroParagraph>(*cellAt(*table, row)->First());
+        auto const paragraph = openForWrite<CTavroParagraph>(*cellAt(*table, row, 0)->First());
         paragraph->GetTailItem()->SetFontSize(10);
         paragraph->GetTailItem()->SetTextColor(0x0000FF);
         paragraph->AppendItem()->SetText(u"2");
@@ -89,11 +85,11 @@ TEST_F(CellTyping, OnlyOneParagraphInOneStyleIsReadAsAValue) {
     };
     appendRun(2)->SetFontSize(6);
     appendRun(3)->SetTextColor(0x00FF00);
-    cellAt(*table, 4)->SetTextType(new CTavroGeneralTextType(Text));
+    cellAt(*table, 4, 0)->SetTextType(new CTavroGeneralTextType(Text));
 
     detector.DetermineTextType(table->GetReference());
 
-    auto const typeAt = [&](std::uint32_t row) { return cellAt(*table, row)->GetTextType(); };
+    auto const typeAt = [&](std::uint32_t row) { return cellAt(*table, row, 0)->GetTextType(); };
     EXPECT_THAT((std::array{typeAt(0)->Type(), typeAt(1)->Type(), typeAt(2)->Type(), typeAt(3)->Type()}),
                 ElementsAre(Empty, General, General, Number));
     EXPECT_EQ(typeAt(1)->FontColor(), 0u);
@@ -221,8 +217,8 @@ TEST_F(CellTyping, TheLaterPassesWantAModelAndTolerateAnyTextType) {
     }
     EXPECT_THAT(results(*table), ElementsAre("1.5|", "2|", "3|"));
 
-    cellAt(*table, 1)->SetTextType(new CTavroGeneralTextType(Number));
-    cellAt(*table, 2)->SetTextType(nullptr);
+    cellAt(*table, 1, 0)->SetTextType(new CTavroGeneralTextType(Number));
+    cellAt(*table, 2, 0)->SetTextType(nullptr);
     runPasses();
     EXPECT_THAT(results(*table), ElementsAre("1.5|0.0", "|", "3|0"));
 }

@@ -56,7 +56,7 @@ public:
         bool twoDigitHour = false;
         std::uint16_t timeFractionDigits = 0;
 
-        /// The ways of writing numbers that the document shows; no two can be combined.
+        /// The ways of writing numbers that the document shows.
         std::vector<NumericDelimiters> delimiterCandidates;
         /// Whether `tableDelimiters` can be used.
         NumericDelimiterOutcome delimiterOutcome = NumericDelimiterOutcome::Clash;
