@@ -14,6 +14,13 @@ using Side = CTavroBorderStylePropertyID;
 /// One string for each row, with '|' between its cells: {"name|price", "pear|1.50"}.
 using TextRows = std::vector<std::string>;
 
+inline TextRows repeated(std::size_t count, std::string const& row) { return TextRows(count, row); }
+
+inline TextRows operator+(TextRows rows, TextRows const& more) {
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
 /// A table that has no owner yet. Each row is 300 points wide, shared equally by its cells, and each cell holds one
 /// paragraph.
 TablePtr newTable(CTavroDocBase& document, TextRows const& rows);

@@ -8,24 +8,30 @@ void editTable(CTavroTable& table, Editor& editor) {
     std::uint32_t const row = editor.below(static_cast<int>(table.GetRows()) + 1);
     std::uint32_t const column = editor.below(3);
     CTavroPropertyItem const line(new CTavroBorderLine(editor.below(1000), 1.0));
-    switch (editor.below(8)) {
+    switch (editor.below(10)) {
         case 0: table.InsertRow(row, editor.coin()) || table.PrependRow(false); break;
         case 1: table.DeleteRow(row); break;
         case 2: table.SplitCell(row, column, 1 + editor.below(2), 1 + editor.below(2)); break;
         case 3: table.MergeCells({table.GetCellRef(row, column), table.GetCellRef(row + 1, column)}); break;
         case 4: table.DeleteCell(row, column); break;
         case 5: table.SetBorderStyleProperty(row, column, keyOf(Side::LowerLine), &line); break;
+        case 6:
+            table.GetTableColumns();
+            table.InsertTable(row, editor.any(Kind::Table), editor.coin(), editor.coin());
+            break;
+        case 7: table.MergeTable({editor.any(Kind::Table)}, editor.coin()); break;
         default:
             table.SetRowHeight(row, 1 + editor.below(50));
             table.SetRowHeightRule(row, CTavroTable::CTavroRowHeightRule(editor.below(3)));
             table.SetCellsGap(editor.below(10));
             table.SetHeaderRowCount(editor.below(3));
-            table.SetWidth(editor.below(500));
+            editShape(table, editor);
     }
 }
 
 void describeTable(CTavroTable const& table, Description& out) {
-    out(table.GetCellsGap(), table.GetHeaderRowCount(), table.GetTableStyle(), table.GetWidth());
+    describeShape(table, out);
+    out(table.GetCellsGap(), table.GetHeaderRowCount(), table.GetTableStyle());
     for (auto const& row : table.GetRowRecords()) {
         out(row.heightRule, row.height);
         for (TavroRef const cell : row.cells) out(cell);
