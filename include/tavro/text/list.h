@@ -51,6 +51,23 @@ public:
     /// In points, with the character properties of the paragraph's level.
     double GetLabelWidth(TavroRef paragraph) const;
 
+    // Samples, set in the document's first font; false when it has none. Their paragraphs are appended to `parent`, a
+    // section or a topic for its first section; null is the root content. `list`, unless null, takes the new list.
+
+    /// Fifteen paragraphs on six levels.
+    static bool CreateTestList(CTavroDocBase* document, TavroRef parent, TavroRef* list);
+    /// The same with bold labels, and with a size for each level.
+    static bool CreateFontSizeTestList(CTavroDocBase* document, TavroRef parent, TavroRef* list);
+    /// The same again, and each level's labels have a colour and its name.
+    static bool CreateColorTestList(CTavroDocBase* document, TavroRef parent, TavroRef* list);
+    /// Two lists that plain paragraphs interrupt; the first starts on its third level.
+    static bool CreateReversedTestList(CTavroDocBase* document, TavroRef parent);
+    static bool CreateTestListInRootContent(CTavroDocBase* document);
+    /// Two lists of one style whose paragraphs alternate.
+    static bool CreateTestIntersectedListInRootContent(CTavroDocBase* document);
+    /// `CreateTestList` in a new text box in the first child of the root content.
+    static bool CreateTestListInTextBox(CTavroDocBase* document);
+
     /// Empty when the copy fails.
     CTDBObjectPtr Clone(CTavroDocBase* document, CopyObjectDetails details) const override;
     /// Takes the root and the style; the attached paragraphs stay as they are.

@@ -46,6 +46,9 @@ public:
     static constexpr std::uint32_t kNoOutlineLevel = 0xFFFFFFFF;
 
     static CTavroParStyle* CreateTavroParStyle(CTavroDocBase* document);
+    /// Changes the style "Normal", adds three sample styles, and appends five paragraphs in them to `container`, or for
+    /// null to the first child of the root content. False when that is no container or section.
+    static bool CreateTestStyleSample(CTavroDocBase* document, TavroRef container);
 
     /// The style's own properties.
     CTavroParStyleSet* GetParStyleSet() { return &write(parProperties_); }

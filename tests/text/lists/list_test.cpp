@@ -4,6 +4,7 @@
 
 #include "support/document_test.h"
 #include "support/synthetic_font.h"
+#include "tavro/graphics/text_box.h"
 #include "tavro/text/font.h"
 
 namespace tavro::test {
@@ -170,6 +171,18 @@ TEST_F(List, CountsInTheOrderOfAttachmentButListsInThatOfTheDocument) {
 
     openForWrite(items[1])->RemoveObject();
     EXPECT_EQ(list->CalculateNumericValue(items[0]), 2U);
+}
+
+TEST_F(List, ListsTheParagraphsOfAnInlineTextBoxOnce) {
+    auto const box = adopt(CTavroTextBox::CreateTextBox(&document, true));
+    TavroRef const anchor = addItem(0);
+    TavroRef const inside = addItem(0, *openForWrite<CTavroContainer>(box->GetRootContentColl()));
+    openForWrite<CTavroParagraph>(anchor)->AddInlineShape(box.get());
+    ASSERT_NE(box->GetOwnerRef(), nullptr);
+    // A box that is inline in its own text must not make the search go round for ever.
+    openForWrite<CTavroParagraph>(inside)->AppendItem()->SetInlineShapeID(box->GetID());
+    TavroRef const last = addItem(0);
+    EXPECT_EQ(list->GetAttachedParagraphs(), (Refs{inside, anchor, last}));  // The box stands before its anchor.
 }
 
 TEST_F(List, AStyleTakesAsManyIndentsAsItIsGiven) {
