@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/application_state.h"
+#include "app/images_extractor.h"
 #include "app/trace.h"
 #include "tavro/app/doc.h"
 #include "tavro/app/plugin.h"
@@ -10,6 +11,7 @@
 
 using namespace tavro;
 using vaultbase::transactions::ForwardOnlyTransaction;
+using vaultbase::transactions::TransparentTransaction;
 
 namespace {
 
@@ -108,6 +110,20 @@ Status CTavroApplication::SaveDocument(STavroDocInfo const& request, CTavroDocFi
     if (!outcome) CTavroTracer::TraceException(u"CTavroApplication::SaveDocument");
     transaction.commit();
     return outcome.value_or(Status::InternalError);
+}
+
+Status CTavroApplication::ExtractImages(CTavroDocBase* document, char16_t const* shownFolder,
+                                        std::vector<std::u16string>* writtenFiles) {
+    CTavroScopeTrace const scope(u"CTavroApplication::ExtractImages()");
+    Status status = Status::InternalError;
+    auto const extract = [&] {
+        auto transaction = TransparentTransaction::StartTransaction();
+        status = CTavroImagesExtractor(*this, *document, shownFolder, writtenFiles).Run();
+        transaction.commit();
+    };
+    if (document && shownFolder && attempt(extract)) return status;
+    traceDetail(u"CTavroApplication::ExtractImages() - exception.");
+    return Status::InternalError;
 }
 
 int CTavroApplication::CloseDocument(CTavroDocBase* document) {

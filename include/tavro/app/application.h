@@ -51,6 +51,22 @@ public:
     virtual CTavroFilterStatus LoadDocument(CTavroDocBase* document, char16_t const* path, CTavroDocFilter* filter,
                                             FILE_CONVERT_ACTION action);
     virtual CTavroFilterStatus LoadDocument(STavroDocInfo const& request, CTavroDocFilter* filter);
+    /// Saves the pictures and the image-filled vector shapes that stand in sections and groups, not those in
+    /// paragraphs, tables, text boxes, headers or footers, as PREFIXpage1_image1.EXT and so on. Each section that
+    /// starts on the next page, even the first, adds one to the page number. These options decide the rest, each after
+    /// "converter.options.extract.image.":
+    ///
+    ///     path              the folder, made when missing; without it the current one
+    ///     file.prefix
+    ///     color.image.type  1 BMP, 2 JPEG, 3 PNG, 4 TIFF, 5 GIF; otherwise what suits the picture
+    ///     mono.image.type   the same for pictures of 1 bit per pixel; without it the type of the others
+    ///
+    /// **`shownFolder` only appears in the log**, which gets HTML from the message keys "ImageOutputFolderIs",
+    /// "ExtractImageMessage" (thumbnail, link, page), "FailedSaveImage" (path) and "ImageNotFound". The paths written
+    /// are appended to `writtenFiles`, which may be null. `Success` when there is at least one, `IOError` when every
+    /// save failed, `NoImagesToExtract` without pictures, `InternalError` when the document cannot be read.
+    virtual CTavroFilterStatus ExtractImages(CTavroDocBase* document, char16_t const* shownFolder,
+                                             std::vector<std::u16string>* writtenFiles);
     /// Closes and deletes a document, also one that the host has made with `new`: 1. On 0 it is not deleted.
     virtual int CloseDocument(CTavroDocBase* document);
     /// Always 0, even for an open document.
