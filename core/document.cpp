@@ -7,6 +7,7 @@
 #include "tavro/app/model_base.h"
 #include "tavro/core/document_ex.h"
 #include "tavro/core/object_ptr.h"
+#include "tavro/layout/paginator.h"
 #include "tavro/vaultbase/transaction.h"
 
 using namespace tavro;
@@ -47,6 +48,7 @@ bool CTavroDocBase::NewDocument() {
 
 bool CTavroDocBase::CloseDocument() {
     vaultbase::requireTransaction();
+    delete std::exchange(paginator_, nullptr);
     HistoryPause const pause(getHistoryTracker());
     bool const modelClosed = closeModel();
     removeAttachedObjects();
