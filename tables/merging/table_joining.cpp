@@ -227,17 +227,14 @@ void CTavroTable::MergeTable(std::vector<TavroRef> const& tables, bool dropRepea
     }
 
     GridEditor const editor(*this);
-    double width = statistics().GetTotalWidth();
+    double const width = statistics().GetTotalWidth();
     bool const repeatsFiller = hasFillerUnderHeader(rows_, headerRows, width);
     for (auto const& [next, repeatedRows] : continuations) {
         if (!canTakeRows(*this, *next)) continue;  // It was listed twice.
         Rows const& given = next->GetRowRecords();
         std::size_t skipped = repeatedRows;
         if (repeatsFiller && hasFillerUnderHeader(given, repeatedRows, width)) ++skipped;
-        if (skipped == 0 && isOpenSeam(rows_, given)) {
-            if (samePosition(width, 0.0)) width = statistics().GetTotalWidth();
-            skipped = dropFillerAtSeam(editor, given, width);
-        }
+        if (skipped == 0 && isOpenSeam(rows_, given)) skipped = dropFillerAtSeam(editor, given, width);
         std::size_t const seam = rows_.size();
         takeRows(*this, seam, *next, skipped);
         statistics().MergeFrom(next.get());
