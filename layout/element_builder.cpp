@@ -6,7 +6,9 @@
 #include "tavro/graphics/shape.h"
 #include "tavro/layout/layout_elements.h"
 #include "tavro/text/glyph_processor.h"
+#include "tavro/text/list.h"
 #include "text/fonts/run_measurer.h"
+#include "text/lists/label_width.h"
 
 using namespace tavro;
 
@@ -140,6 +142,24 @@ private:
     double descent_ = 0.0;
 };
 
+/// Leaves the calculator's text state as it was.
+void addListLabel(CLinesBlock& block, CTavroParagraph const& paragraph, CTavroGlyphCalculator& calculator) {
+    auto const list = openForRead<CTavroList>(paragraph.GetAttachedListRef());
+    if (!list) return;
+    auto const style = openForRead<CTavroListStyle>(list->GetStyleTavroRef());
+    auto const* const level = style ? style->GetListStyleProperty(paragraph.GetAttachedListLevel()) : nullptr;
+    if (!level) return;
+    std::u16string const label = list->GenerateLevelText(paragraph.GetReference());
+    if (label.empty()) return;
+
+    auto const textState = calculator.GetStyleTraits();
+    calculator.UpdateCurrentTextState(*level);
+    CTavroRect const box = calculator.GetFontBBox(/*withRise=*/true);
+    block.Add<CList>(labelWidth(label, calculator), box.top, box.bottom, paragraph.GetFirstItem(), label);
+    if (paragraph.GetListModelType() != CListModelType::WithoutTab) block.Add<CTabulation>(paragraph.GetFirstItem());
+    calculator.UpdateCurrentTextState(textState);
+}
+
 double firstBlockX(CTavroParagraph const& paragraph, CParagraphParameters const& parameters) {
     bool const ignoresIndent = parameters.firstLineX > 0.0 && paragraph.GetAttachedListRef() &&
                                paragraph.GetListModelType() != CListModelType::Default;
@@ -173,7 +193,7 @@ CParagraphParameters::CParagraphParameters(CTavroParagraph const& paragraph, dou
 void BuildElements(CElementsContainer& container, CTavroParagraph& paragraph, CParagraphParameters const& parameters,
                    CTavroGlyphCalculator& calculator, bool wordBreakFlag) {
     CTavroParGlyphProcessor const processor(paragraph, /*preprocess=*/true);
-    container.AddBlock();
+    addListLabel(container.AddBlock(), paragraph, calculator);
 
     TextCutter cutter(container, paragraph, calculator, wordBreakFlag);
     for (auto item = processor.GetFirstItem().GetIt(), end = paragraph.GetLastItem().item; item != end; ++item) {

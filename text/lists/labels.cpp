@@ -1,9 +1,9 @@
 // The number, the text and the width of a paragraph's label.
 #include "tavro/core/object_ptr.h"
 #include "tavro/text/glyph_calculator.h"
-#include "tavro/text/glyph_processor.h"
 #include "tavro/text/list.h"
 #include "text/font_mark.h"
+#include "text/lists/label_width.h"
 #include "text/lists/level_counts.h"
 #include "text/lists/numbering.h"
 
@@ -66,11 +66,6 @@ double CTavroList::GetLabelWidth(TavroRef paragraph) const {
         auto const style = openForRead<CTavroListStyle>(style_);
         CTavroGlyphCalculator calculator(GetDocument());
         calculator.UpdateCurrentTextState(*style->GetListStyleProperty(levelOf(paragraph)));
-        double width = 0.0;
-        for (std::size_t index = 0; index < label.size(); ++index) {
-            EGlyphForm const form = CTavroParGlyphProcessor::getGlyphForm(label, index);
-            width += calculator.CalculateGlyphViewWidthByUnicode(label[index], form, true);
-        }
-        return width;
+        return labelWidth(label, calculator);
     });
 }

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "support/layout_test.h"
+#include "support/trace_capture.h"
+#include "tavro/text/par_properties.h"
+
+namespace tavro::test {
+namespace {
+
+using ParagraphTabs = LayoutTest;
+using Layout = CTavroParagraphLayoutObj;
+using Stops = std::vector<CTabulatorPosInfo>;
+
+constexpr auto kLeft = CTabulatorType::Left;
+constexpr auto kRight = CTabulatorType::Right;
+
+Stops stopsOf(CTavroParagraph const& paragraph) {
+    return Layout::getParTabsInPoints_ParCoordinateSystem(paragraph.GetReference());
+}
+
+Runs runsOf(CTavroParagraph const& paragraph) {
+    Runs runs;
+    for (CTavroParItem const& item : paragraph.GetItems()) runs.push_back(item.GetTextRef());
+    return runs;
+}
+
+TEST_F(ParagraphTabs, CountFromTheOriginAndIncludeTheIndent) {
+    auto const paragraph = paragraphOf({u"a"});
+    paragraph->SetLeftIndentInTwips(twips(36));
+    paragraph->SetFirstLineIndentInTwips(twips(18));
+    EXPECT_EQ(stopsOf(*paragraph), Stops());
+    paragraph->SetListRef(topic()->GetReference());
+    EXPECT_EQ(stopsOf(*paragraph), (Stops{{kLeft, 18}}));
+    paragraph->SetListRef(nullptr);
+
+    addStop(*paragraph, 20);
+    addStop(*paragraph, 144, kRight);
+    EXPECT_EQ(stopsOf(*paragraph), (Stops{{kLeft, -16}, {kRight, 108}}));
+    paragraph->SetFirstLineIndentInTwips(twips(-18));
+    EXPECT_EQ(stopsOf(*paragraph), (Stops{{kLeft, 2}, {kLeft, 18}, {kRight, 126}}));
+}
+
+TEST_F(ParagraphTabs, TwoAtOnePlaceBecomeOneAndAConflictIsTraced) {
+    for (auto const type : {kLeft, kRight}) {
+        auto const paragraph = paragraphOf({u"a"});
+        paragraph->SetLeftIndentInTwips(twips(18));
+        paragraph->SetFirstLineIndentInTwips(twips(-18));
+        addStop(*paragraph, 18, type);
+        TraceCapture const trace(TavroTraceLevel::Details);
+        EXPECT_EQ(stopsOf(*paragraph), (Stops{{type, 18}}));
+        EXPECT_THAT(trace.lines(),
+                    testing::Contains("CTavroParagraphLayoutObj. There is a conflict in a tab collection.")
+                        .Times(type == kRight ? 1 : 0));
+    }
+}
+
+TEST_F(ParagraphTabs, AreFoundInTheTextOfParagraphsOnly) {
+    EXPECT_TRUE(Layout::hasTabOrInlineObj(paragraphOf({u"a", u"b\tc"})->GetReference()));
+    EXPECT_FALSE(Layout::hasTabOrInlineObj(paragraphOf({u"a b"})->GetReference()));
+    for (TavroRef const other : {TavroRef(), staleReference(), topic()->GetReference()}) {
+        EXPECT_FALSE(Layout::hasTabOrInlineObj(other));
+        EXPECT_EQ(Layout::getParTabsInPoints_ParCoordinateSystem(other), Stops());
+    }
+}
+
+TEST_F(ParagraphTabs, AreRewrittenToMatchTheStopsThatEachGapCrosses) {
+    struct Case {
+        Runs before;
+        std::vector<int> stops;
+        Runs after;
+    };
+    Case const cases[] = {
+        {{u"a ", u"b    ", u"c"}, {20, 30}, {u"a ", u"b    ", u"\t\t", u"c"}},
+        {{u"a ", u"b", u"\t", u"c"}, {30}, {u"a ", u"b", u"\t", u"c"}},
+        {{u"a ", u"b ", u"\t", u"\t", u"c"}, {}, {u"a ", u"b ", u"", u"", u"c"}},
+        {{u"a", u"\t", u"b"}, {30}, {u"a", u"", u"b"}},
+        {{u"a\n   ", u"b"}, {10}, {u"a\n   ", u"\t", u"b"}},
+        // Words that share an item.
+        {{u"a b    c"}, {20}, {u"a b    c"}},
+        {{u"\ta\n ", u"b"}, {}, {u"\ta\n ", u"b"}},
+    };
+    for (auto const& [before, stops, after] : cases) {
+        auto const paragraph = paragraphOf(before);
+        for (int const stop : stops) addStop(*paragraph, stop);
+        Layout layout = layOut(*paragraph, 100);
+        EXPECT_FALSE(layout.updateParContentTabs(fontId));
+        layout.SetTabUpdateEnabled(true);
+        EXPECT_FALSE(layout.updateParContentTabs(0));
+        EXPECT_EQ(runsOf(*paragraph), before);
+        EXPECT_TRUE(layout.updateParContentTabs(fontId));
+        EXPECT_EQ(runsOf(*paragraph), after);
+    }
+}
+
+TEST_F(ParagraphTabs, NewOnesTakeTheFontOfTheirWord) {
+    auto const paragraph = paragraphOf({u"a b    ", u"c"});
+    paragraph->GetTailItem()->SetFontSize(12);
+    addStop(*paragraph, 20);
+    Layout layout = layOut(*paragraph, 100);
+    layout.SetTabUpdateEnabled(true);
+    ASSERT_TRUE(layout.updateParContentTabs(addSyntheticFont(document)));
+
+    ASSERT_EQ(paragraph->Size(), 3u);
+    auto const tabs = std::next(paragraph->GetItems().begin());
+    EXPECT_EQ(tabs->GetFontID(), fontId);
+    EXPECT_EQ(GetTavroParItemFontSize(*paragraph, tabs), 12);
+    EXPECT_EQ(paragraph->GetTailItem()->GetFontID(), fontId);
+}
+
+}  // namespace
+}  // namespace tavro::test
