@@ -1,6 +1,7 @@
 #include "support/document_test.h"
 #include "support/synthetic_font.h"
 #include "tavro/graphics/text_box.h"
+#include "tavro/layout/paginator.h"
 #include "tavro/text/bookmark.h"
 #include "tavro/text/hyperlink.h"
 #include "tavro/text/list.h"
@@ -43,6 +44,16 @@ TEST_P(EverySample, FillsTheFirstSectionInATransactionOfItsOwn) {
 
     auto const reading = Transaction::StartTransaction();
     EXPECT_EQ(openForRead(section)->GetSize(), GetParam().children);
+}
+
+TEST_P(EverySample, Paginates) {
+    addSyntheticFont(document);
+    addSection(document);
+    ASSERT_TRUE(GetParam().build(&document));
+    auto* const paginator = new CTavroPaginator(&document);
+    document.SetModelPaginator(paginator);
+    EXPECT_TRUE(paginator->PaginateDocument());
+    EXPECT_EQ(paginator->GetPages().size(), 1U);
 }
 
 TEST_P(EverySample, FailsWithoutWhatItNeeds) {

@@ -1,5 +1,5 @@
 // The paragraph's side of its place in a list.
-#include <algorithm>
+#include <utility>
 
 #include "platform/vaultbase/store.h"
 #include "tavro/core/object_ptr.h"
@@ -42,32 +42,32 @@ void CTavroParagraph::SetListRef(TavroRef list) {
 }
 
 void CTavroParagraph::setListPlace(ListPlace const& place) noexcept {
-    if (place.level != listPlace_.level) tellCountingLists();
+    if (place.level != listPlace_.level) tellCountingList();
     listPlace_ = place;
 }
 
 std::uint32_t CTavroParagraph::listLevelCountedBy(TavroRef list) const {
-    if (std::ranges::find(*countedBy_, list) == countedBy_->end()) countedBy_->push_front(list);
+    if (*countedBy_ != list) tellCountingList();
+    *countedBy_ = list;
     return read(listPlace_).level;
 }
 
 // This also runs without a transaction, and for a paragraph that has just lost its reference.
-void CTavroParagraph::tellCountingLists() noexcept {
-    for (; !countedBy_->empty(); countedBy_->pop_front()) {
-        auto const* const list = objectCast<CTavroList>(Store::find(countedBy_->front()));
-        if (list) list->recount(Store::entryOf(*this).slot);
-    }
+void CTavroParagraph::tellCountingList() const noexcept {
+    if (!*countedBy_) return;
+    auto const* const list = objectCast<CTavroList>(Store::find(std::exchange(*countedBy_, nullptr)));
+    if (list) list->recount(Store::entryOf(*this).slot);
 }
 
 void CTavroParagraph::_intRemoveObject() {
     DetachList();
     CTavroDocObject::_intRemoveObject();
-    tellCountingLists();
+    tellCountingList();
 }
 
-void CTavroParagraph::objectModified() { tellCountingLists(); }
+void CTavroParagraph::objectModified() { tellCountingList(); }
 
 void CTavroParagraph::OnCancelObject() {
-    tellCountingLists();
+    tellCountingList();
     CTavroDocObject::OnCancelObject();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "tavro/vaultbase/object.h"
@@ -31,30 +31,24 @@ public:
     void forgetAll() noexcept { *known_ = {}; }
 
 private:
-    static constexpr std::size_t kNone = SIZE_MAX;
-
-    /// A paragraph's entries, which are chained through `Node::nextOfSame`.
-    struct Occurrences {
-        std::size_t first;
-        std::size_t last;
-    };
-
-    /// The nodes form a Fenwick tree: that of the n-th entry covers as many entries, ending with its own, as the lowest
-    /// bit of n says. A node has counts only while all nodes that it covers have.
-    struct Node {
-        std::optional<LevelCounts> counts;
-        std::size_t nextOfSame = kNone;
-    };
-
     /// All of it follows from the entries and their levels, and is worked out when it is first needed.
     struct Known {
-        std::unordered_map<TavroRef, Occurrences> occurrences;
-        std::vector<Node> nodes;  ///< Of the entries that are in `occurrences`.
+        /// The positions of the first `indexed` entries, hashed by paragraph with linear probing. Its size is a power
+        /// of two, and it is at most half full.
+        std::vector<std::uint32_t> index;
+        std::size_t indexed = 0;
+        /// A Fenwick tree: the n-th node covers as many entries, ending with the n-th, as the lowest bit of n says. A
+        /// node has counts only while all nodes that it covers have.
+        std::vector<std::optional<LevelCounts>> tree;
         std::size_t lastPosition = 0;
         LevelCounts beforeLastPosition;
     };
 
     void indexNewEntries();
+    template <class Visit>
+    void forEachIndexedPosition(TavroRef paragraph, Visit visit) const;
+    /// The end of the entries when it has none.
+    std::size_t firstPositionOf(TavroRef paragraph);
     void forgetAt(std::size_t position) noexcept;
     void closeGaps() noexcept;
     LevelCounts countAt(std::size_t position, LevelReader const& levelOf) const;

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <forward_list>
 #include <list>
 #include <map>
 #include <string>
@@ -253,9 +252,10 @@ private:
     Items::const_reverse_iterator GetREndItem() const { return read(items_).rend(); }
     CTavroRange appendText(std::u16string_view text);
     void setListPlace(ListPlace const& place) noexcept;
-    /// The level, for a list that keeps the answer: it is told once when the level changes or the paragraph goes.
+    /// The level, for a list that keeps the answer: it is told once when the level changes, the paragraph goes, or
+    /// another list asks.
     std::uint32_t listLevelCountedBy(TavroRef list) const;
-    void tellCountingLists() noexcept;
+    void tellCountingList() const noexcept;
 
     Items items_;
     TavroRef style_ = nullptr;
@@ -264,7 +264,7 @@ private:
     tavro::ClonePtr<TabMap> tabs_;
     ListPlace listPlace_;
     /// Not always its own list: a copy onto a member, or `SetListRef`, leaves it counted by the old one.
-    mutable tavro::Uncopied<std::forward_list<TavroRef>> countedBy_;
+    mutable tavro::Uncopied<TavroRef> countedBy_;
     tavro::ClonePtr<CTavroParagraphChunkLines> chunkLines_;
 };
 
