@@ -31,10 +31,13 @@ TavroRef newDefaultPageData(CTavroDocBase* document) {
     return document ? pageData->GetReference() : vaultbase::Store::add(*pageData);
 }
 
+/// Set while the default section's page data is cloned. A section among its children must not start that over.
+thread_local bool copyingDefaultSection = false;
+
 }  // namespace
 
 CTavroSection::CTavroSection(CTavroDocBase* document, CTavroObjType type) : CTavroContainer(document, type) {
-    if (TavroRef const defaultSection = defaultSectionOf(document)) {
+    if (TavroRef const defaultSection = copyingDefaultSection ? nullptr : defaultSectionOf(document)) {
         copyDefaultSection(defaultSection);
     } else {
         pageData_ = newDefaultPageData(document);
@@ -45,7 +48,10 @@ void CTavroSection::copyDefaultSection(TavroRef defaultSection) {
     auto const prototype = openForRead<CTavroSection>(defaultSection);
     if (!prototype) return;
     if (auto const pageData = openForRead<CTavroPageData>(prototype->pageData_)) {
-        pageData_ = adopt(pageData->Clone(GetDocument(), CopyObjectDetails::WithChildren))->GetReference();
+        copyingDefaultSection = true;
+        auto const clone = orOnFailure({}, [&] { return pageData->Clone(GetDocument(), CopyObjectDetails::WithChildren); });
+        copyingDefaultSection = false;
+        pageData_ = adopt(clone)->GetReference();
     }
     SetTextDirection(prototype->GetTextDirection());
 }

@@ -67,6 +67,12 @@ TEST_F(Section, StartsAsACopyOfTheDefaultSectionAndTakesItsPageDataWithIt) {
     EXPECT_FALSE(openForRead(pageData));
 }
 
+TEST_F(Section, CanBeMadeWhileTheDefaultPageDataHoldsSections) {
+    auto const pageData = openForWrite(openForRead<CTavroSection>(model()->GetDefaultSection())->GetPageData());
+    for (int count = 0; count < 2; ++count) pageData->AddChild(addSection(document).get());
+    EXPECT_EQ(openForRead(addSection(document)->GetPageData())->GetSize(), 2U);
+}
+
 TEST_F(Section, ACloneHasThePageButNotTheBreaks) {
     auto const section = addSection(document);
     section->SetPageHeight(777);
