@@ -77,7 +77,11 @@ TAVRO_API double GetScaleY(CGSMatrix const& matrix) noexcept;
 namespace tavro {
 
 /// The nearest value that a `float` can hold.
-constexpr double toSinglePrecision(double value) noexcept { return static_cast<float>(value); }
+inline double toSinglePrecision(double value) noexcept {
+    // Volatile, because g++ 12 drops the two conversions when it vectorises neighbouring calls.
+    float const volatile rounded = static_cast<float>(value);
+    return rounded;
+}
 
 }  // namespace tavro
 
