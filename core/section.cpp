@@ -49,7 +49,8 @@ void CTavroSection::copyDefaultSection(TavroRef defaultSection) {
     if (!prototype) return;
     if (auto const pageData = openForRead<CTavroPageData>(prototype->pageData_)) {
         copyingDefaultSection = true;
-        auto const clone = orOnFailure({}, [&] { return pageData->Clone(GetDocument(), CopyObjectDetails::WithChildren); });
+        auto const clone =
+            orOnFailure({}, [&] { return pageData->Clone(GetDocument(), CopyObjectDetails::WithChildren); });
         copyingDefaultSection = false;
         pageData_ = adopt(clone)->GetReference();
     }

@@ -1,5 +1,6 @@
 #include "tavro/graphics/text_box.h"
 
+#include "graphics/shapes/drawing.h"
 #include "tavro/core/object_ptr.h"
 #include "tavro/core/section.h"
 #include "tavro/text/paragraph.h"
@@ -68,9 +69,9 @@ CTDBObjectPtr CTavroTextBox::Clone(CTavroDocBase* document, CopyObjectDetails de
 }
 
 void CTavroTextBox::replaceRootContentWithCloneOf(TavroRef source) {
-    vaultbase::NestingGuard const guard;
     auto const former = openForWrite(rootContent_);
     if (auto const content = openForRead(source); content && IsStored()) {
+        ContentWalk const walk(*content);
         takeAsRootContent(*adopt(content->Clone(GetDocument(), CopyObjectDetails::WithChildren)));
     } else {
         rootContent_ = nullptr;

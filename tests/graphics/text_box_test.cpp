@@ -136,6 +136,7 @@ TEST_F(TextBox, CopiesInsideTheirOwnContentEndEveryWalk) {
     EXPECT_TRUE(draw());
     EXPECT_EQ(std::ranges::count(device.calls, "text"), 2);
     EXPECT_TRUE(box->identify(&info, kEverywhere, Mode::Text, selection, nullptr));
+    EXPECT_TRUE(cloneOfBox(Details::WithChildren));
     EXPECT_TRUE(box->RemoveObject());
 }
 
