@@ -94,7 +94,7 @@ void CTavroTextStyleSet::SetItem(std::uint8_t id, std::uint32_t value) {
     if (position != items_.end() && position->GetID() == id) {
         position->SetDWORD(value);
     } else {
-        items_.emplace(position, id, value);
+        reshape().emplace(position, id, value);
     }
 }
 
@@ -137,7 +137,7 @@ bool CTavroTextStyleSet::HasNotMovableProperty() const noexcept {
 }
 
 bool CTavroTextStyleSet::RemoveProperty(CTavroTextPropertyID id) noexcept {
-    return std::erase_if(items_, [&](Item const& item) { return item.GetPropertyID() == id; }) > 0;
+    return std::erase_if(reshape(), [&](Item const& item) { return item.GetPropertyID() == id; }) > 0;
 }
 
 void CTavroTextStyleSet::ForceAddProperties(CTavroTextStyleSet const& other, bool skipNotMovable) {

@@ -7,9 +7,13 @@
 
 #include "tavro/core/units.h"
 #include "tavro/export.h"
+#include "tavro/tpal/tripwire.h"
 
 class CTavroParItem;
 class CTavroParPropertySet;
+namespace tavro {
+class ItemIndex;
+}
 
 /// The character properties. An item inherits the movable ones that it does not set from the items before it; the
 /// others mark one item alone.
@@ -132,10 +136,10 @@ public:
     /// Removes every property that `test`, given its `CStyleItem`, holds for.
     template <class Test>
     void RemovePropertiesIf(Test test) {
-        std::erase_if(items_, test);
+        std::erase_if(reshape(), test);
     }
-    void Clear() noexcept { items_.clear(); }
-    void CopyObject(CTavroTextStyleSet const& other) { items_ = other.items_; }
+    void Clear() noexcept { reshape().clear(); }
+    void CopyObject(CTavroTextStyleSet const& other) { reshape() = other.items_; }
     /// Takes the properties of `other`, whose values win. With the flag it leaves out those that are not movable.
     void ForceAddProperties(CTavroTextStyleSet const& other, bool skipNotMovable);
     /// The same, but this set's own values win.
@@ -209,8 +213,16 @@ protected:
     void set(ID id, double value) { SetItem(raw(id), value); }
 
 private:
+    friend class tavro::ItemIndex;  // Lays the tripwire.
+
     static constexpr std::uint8_t raw(ID id) noexcept { return static_cast<std::uint8_t>(id); }
     bool getEffect(ID id, std::uint32_t& type, std::uint32_t& color) const noexcept;
+    /// The way to the properties for whatever may add or remove one.
+    std::vector<CStyleItem>& reshape() noexcept {
+        tripwire_.trip();
+        return items_;
+    }
 
     std::vector<CStyleItem> items_;
+    mutable tavro::Tripwire tripwire_;
 };
