@@ -135,7 +135,8 @@ private:
         constexpr std::int32_t kEarliestFullYear = 1700;
         auto const& [text, value] = date_.parts[part];
         bool const mayBeYear = !yearIsElsewhere(part);
-        if (text.size() == kFullYearLength && (!mayBeYear || value < kEarliestFullYear)) return false;
+        bool const isFullYear = text.size() == kFullYearLength && part != monthNameAt_;  // not "June"
+        if (isFullYear && (!mayBeYear || value < kEarliestFullYear)) return false;
         // "1 Jan 5" and the heading number "1.2.3" have no year of one digit.
         if (text.size() == 1 && (monthNameAt_ != kUnknown || date_.separator == u'.')) return true;
         if (!mayBeYear) return value <= kLastDay;

@@ -63,7 +63,8 @@ public:
         while (at_ < text_.size()) {
             if (!takeNext()) return false;
         }
-        if (!sawDigit_) return false;
+        // "(5" is most often a negative number whose ')' went into the next cell, and never a positive one.
+        if (!sawDigit_ || sawOpeningParenthesis_ != number_.inParentheses) return false;
         number_.body = trimmed(text_.substr(bodyStart_, bodyEnd_ - bodyStart_));
         return true;
     }

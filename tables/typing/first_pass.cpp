@@ -1,5 +1,9 @@
 // The first pass, which types each cell by its own text alone.
 
+#include <cmath>
+#include <optional>
+#include <utility>
+
 #include "tables/typing/detect.h"
 #include "tables/typing/operations.h"
 #include "tavro/tables/text_type_detector.h"
@@ -22,17 +26,34 @@ std::uint32_t textColorOf(CTavroCell const& cell) {
     return color;
 }
 
-bool firstParagraphIsMonolithic(CTavroCell const& cell) {
-    for (TavroRef const child : cell.GetCollection()) {
-        if (auto const paragraph = tavro::openForRead<CTavroParagraph>(child)) return paragraph->IsMonolithic();
+/// `IsMonolithic` overlooks a superscript or a rise that only a later run sets.
+bool keepsToOneBaseline(CTavroParagraph const& paragraph) {
+    auto alignment = ETextVerticalAlignment::Baseline;
+    double rise = 0.0;
+    std::optional<std::pair<ETextVerticalAlignment, double>> ofFirstText;
+    for (CTavroParItem const& run : paragraph.GetItems()) {
+        run.GetTextVerticalAlignment(alignment);
+        run.GetTextRising(rise);
+        if (run.GetContentLength() == 0) continue;
+        std::pair const baseline(alignment, std::trunc(rise));
+        if (!ofFirstText) ofFirstText = baseline;
+        if (baseline != *ofFirstText) return false;
     }
-    return false;
+    return true;
+}
+
+bool eachParagraphHasOneStyle(CTavroCell const& cell) {
+    for (TavroRef const child : cell.GetCollection()) {
+        auto const paragraph = tavro::openForRead<CTavroParagraph>(child);
+        if (paragraph && !(paragraph->IsMonolithic() && keepsToOneBaseline(*paragraph))) return false;
+    }
+    return true;
 }
 
 /// Only a single paragraph in one style is read as a value: a raised footnote mark is no further digit.
 Detected typeOf(CTavroCell const& cell, std::uint32_t color) {
     auto const paragraphs = cell.NonEmptyParagraphCount();
-    if (paragraphs == 1 && firstParagraphIsMonolithic(cell)) return detectAnyType(cell.GetText(), color);
+    if (paragraphs == 1 && eachParagraphHasOneStyle(cell)) return detectAnyType(cell.GetText(), color);
     return std::make_unique<CTavroGeneralTextType>(paragraphs == 0 ? TavroTextType::Empty : TavroTextType::General);
 }
 

@@ -28,6 +28,12 @@ std::u16string hundredthOf(std::u16string_view number) {
     return result;
 }
 
+/// Whether the text has a '.' that is neither separator. Left in the value, it would pass for the decimal point.
+bool hasStrayPoint(std::u16string_view text, NumericDelimiters const& delimiters) {
+    return NumericDelimiters::KnownDelimitersClash(delimiters.decimal, u'.') && delimiters.group != u'.' &&
+           text.find(u'.') != kNowhere;
+}
+
 bool isRed(std::uint32_t color) { return (color & 0x00FFFFFF) == 0x0000FF; }
 
 }  // namespace
@@ -58,6 +64,7 @@ bool CTavroNumericTextType::GenerateValueAndFormat() {
 
 bool CTavroNumericTextType::ReplaceNumericDelimitersInValue(char16_t group, char16_t decimal) {
     if (!IsNumberLike()) return true;
+    if (hasStrayPoint(value_, delimiters_)) return refuse();
 
     std::u16string fraction;
     if (auto const point = delimiters_.decimal != 0 ? value_.find(delimiters_.decimal) : kNowhere; point != kNowhere) {
@@ -79,7 +86,7 @@ bool CTavroNumericTextType::ReplaceNumericDelimitersInValue(char16_t group, char
         value_ += fraction;
     }
 
-    bool const commaExplained = decimal == u',' || delimiters_.decimal == u',' || group != 0 || delimiters_.group != 0;
+    bool const commaExplained = decimal == u',' || group != 0;
     if (value_.size() > 1 && value_.back() == u',' && !commaExplained) return refuse();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "support/decimal_comma_locale.h"
 #include "support/tables.h"
 #include "tavro/tables/cell.h"
 #include "tavro/tables/date_time_text_type.h"
@@ -98,6 +99,26 @@ TEST_F(CellTyping, OnlyOneParagraphInOneStyleIsReadAsAValue) {
     EXPECT_EQ(typeAt(4)->Type(), Text);
 }
 
+TEST_F(CellTyping, AFootnoteMarkIsNoFurtherDigit) {
+    auto const table = addTable({{"12", "12", "", "12"}});
+    auto const markIn = [](CTavroParagraph& paragraph) {
+        paragraph.AppendItem()->SetText(u"3");
+        return paragraph.GetTailItem();
+    };
+    auto const paragraphAt = [&](std::uint32_t row) {
+        return openForWrite<CTavroParagraph>(*cellAt(*table, row, 0)->First());
+    };
+    markIn(*paragraphAt(0))->SetTextVerticalAlignment(ETextVerticalAlignment::Superscript);
+    markIn(*paragraphAt(1))->SetTextRising(4);
+    auto const belowAnEmptyLine = addParagraph(*cellAt(*table, 2, 0), u"12");
+    belowAnEmptyLine->GetTailItem()->SetFontSize(10);
+    markIn(*belowAnEmptyLine)->SetFontSize(6);
+    markIn(*paragraphAt(3))->SetTextRising(0.2);
+
+    runPasses();
+    EXPECT_THAT(results(*table), ElementsAre("text", "text", "text", "123|0"));
+}
+
 struct ColumnCase {
     char const* name;
     Texts texts, expected;
@@ -118,6 +139,8 @@ ColumnCase const kColumns[] = {
       "2020-12-25T00:00:00.000|dd/mm/yyyy;@"}},
     {"Swiss", {"1'234.50", "1.234", "2.5%", "CHF 5"}, {"1234.50|#,##0.00", "1.234|0.000", "0.025000|0.0%", "text"}},
     {"OneDecimalSettlesTheCommas", {"1,234", "1,234", "3.5"}, {"1234|#,##0", "1234|#,##0", "3.5|0.0"}},
+    {"APointAmongDecimalCommas", {"1 234,5", "1.234", "2,5"}, {"1234.5|#,##0.0", "text", "2.5|0.0"}},
+    {"AmbiguousPointsAlone", {"1.234", "5.678"}, {"1.234|0.000", "5.678|0.000"}},
     {"Integers", {"1", "20"}, {"1|0", "20|0"}},
     {"AmbiguousCommasAlone", {"1,234", "5,678", "9"}, {"text", "text", "9|0"}},
     {"TheMinorityOfAColumn", {"1.5", "2.5", "3,5", "4.5"}, {"1.5|0.0", "2.5|0.0", "text", "4.5|0.0"}},
@@ -134,6 +157,9 @@ ColumnCase const kColumns[] = {
     {"LongMonthNames",
      {"5 March 2020", "31 May 2020"},
      {"2020-03-05T00:00:00.000|d mmmm yyyy;@", "2020-05-31T00:00:00.000|d mmmm yyyy;@"}},
+    {"MonthsOfFourLetters",
+     {"June 5 2020", "July 4 2020"},
+     {"2020-06-05T00:00:00.000|mmmm d yyyy;@", "2020-07-04T00:00:00.000|mmmm d yyyy;@"}},
     {"ShortMonthNamesWin",
      {"05-March-2020", "31-Jan-2020"},
      {"2020-03-05T00:00:00.000|dd-mmm-yyyy;@", "2020-01-31T00:00:00.000|dd-mmm-yyyy;@"}},
@@ -156,6 +182,14 @@ TEST_P(CellTypingOfAColumn, GivesTrueValuesOrNone) {
 
 INSTANTIATE_TEST_SUITE_P(Styles, CellTypingOfAColumn, testing::ValuesIn(kColumns),
                          [](auto const& each) { return each.param.name; });
+
+TEST_F(CellTyping, TheLocaleOfTheProcessChangesNothing) {
+    DecimalCommaLocale const locale;
+    auto const table = addTable({{"1,234.5", "12.5%", "2020-01-31", "9:05:07.5"}});
+    runPasses();
+    EXPECT_THAT(results(*table), ElementsAre("1234.5|#,##0.0", "0.125000|0.0%", "2020-01-31T00:00:00.000|yyyy-mm-dd;@",
+                                             "1899-12-31T09:05:07.500|h:mm:ss.0;@"));
+}
 
 TEST_F(CellTyping, TheUsersDelimitersDecideWhatTheDocumentLeavesOpen) {
     auto const table = addTable({{"1,234"}});

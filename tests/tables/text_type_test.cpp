@@ -32,6 +32,19 @@ TEST(TextType, AGeneralTypeGeneratesItsFormatOnceUntilItIsCleared) {
     EXPECT_EQ(copy->SizeOf(), 77u);
 }
 
+TEST(TextType, EmptyCellsAndAddressesBelongToNoGroup) {
+    using enum TavroTextType;
+    auto const groupsOf = [](TavroTextType value) {
+        CTavroGeneralTextType const type(value);
+        return std::string(type.IsNumberLike() ? "number" : "") + (type.IsDateLike() ? "date" : "") +
+               (type.IsTextLike() ? "text" : "");
+    };
+    for (auto const type : {Undetermined, Empty, EmailAddress}) EXPECT_EQ(groupsOf(type), "");
+    for (auto const type : {Number, Currency, Percentage}) EXPECT_EQ(groupsOf(type), "number");
+    for (auto const type : {Date, Time, DateTime}) EXPECT_EQ(groupsOf(type), "date");
+    for (auto const type : {General, Text, AlphaNumeric}) EXPECT_EQ(groupsOf(type), "text");
+}
+
 TEST(TextType, EachKindAddsItsOwnSizeAndClearsItsOwnFields) {
     CTavroNumericTextType number;
     EXPECT_EQ(number.SizeOf(), 77u + 57 + 32);
@@ -103,7 +116,9 @@ TEST(NumericTextType, AValueThatItsDelimitersDoNotExplainBecomesGeneralText) {
         char16_t const* format;
     };
     constexpr Case kCases[] = {
-        {u"1.2.3", {'.'}, u""}, {u"12,", {}, u""}, {u"1,234", {}, u"General"}, {u"1.234,5", {'.', ','}, u"General"}};
+        {u"1.2.3", {'.'}, u""}, {u"12,", {}, u""},          {u"12,", {'.', ' '}, u""},
+        {u"1.234", {','}, u""}, {u"1,234", {}, u"General"}, {u"1.234,5", {'.', ','}, u"General"},
+    };
     for (auto const& [value, delimiters, format] : kCases) {
         SCOPED_TRACE(ToUTF8(value));
         CTavroNumericTextType type;

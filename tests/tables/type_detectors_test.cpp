@@ -48,6 +48,7 @@ TEST(NumericDetector, FindsWhatEachSeparatorMeans) {
         {u"1'234'567.5", {'.', '\''}},
         {u"1?234", {0, '?'}},
         {u"1,234", {0, 0, ','}},
+        {u"1.234", {0, 0, '.'}},
         {u"10.234", {0, 0, '.'}},
         {u"0,123", {','}},
         {u"12,5", {','}},
@@ -69,8 +70,8 @@ TEST(NumericDetector, FindsWhatEachSeparatorMeans) {
 }
 
 TEST(NumericDetector, RejectsWhatOnlyLooksLikeANumber) {
-    expectRejected<CNumericDetector>(
-        {u"", u",.", u"$", u"-(5)", u"5-", u"5)", u"((5)", u"(5)%", u"%5", u"£5", u"$5 USD", u"5$6", u"12.%"});
+    expectRejected<CNumericDetector>({u"", u",.", u"$", u"-(5)", u"5-", u"5)", u"((5)", u"(5)%", u"%5", u"£5",
+                                      u"$5 USD", u"5$6", u"12.%", u"(1,234", u"(5%"});
     expectRejected<CNumericDetector>({u"1,23,456", u"1,234,56", u"1 23 456", u"1  234", u"1,234 567", u"1 234'567",
                                       u"1,234.5.6", u"1..2", u"10.100.200.255"});
     expectRejected<CNumericDetector>(
@@ -78,11 +79,30 @@ TEST(NumericDetector, RejectsWhatOnlyLooksLikeANumber) {
 }
 
 TEST(NumericDetector, KeepsTheNumberAsWrittenUntilItsValueIsGenerated) {
-    auto const negative = detectNumber(u"  -1,234.5 ", 0);
-    EXPECT_EQ(negative->Value(), u"-1,234.5");
-    EXPECT_EQ(negative->SignSymbol(), u'-');
-    EXPECT_EQ(negative->Format(), u"");
-    EXPECT_EQ(detectNumber(u"€   5", 0)->SpacesBetweenSymbolAndNumber(), 3);
+    struct Case {
+        char16_t const* text;
+        char16_t const* value;
+        NumericDelimiters delimiters;
+        char16_t sign = 0;
+        int spaces = 0;
+    };
+    constexpr Case kCases[] = {
+        {u"  -1,234.5 ", u"-1,234.5", {'.', ','}, u'-'},
+        {u"(1,234)", u"-1,234", {0, 0, ','}},
+        {u"12,5 %", u"12,5", {','}, 0, 1},
+        {u"€   5", u"5", {}, 0, 3},
+        {u".5", u"0.5", {'.'}},
+        {u"12,", u"12,", {}},
+    };
+    for (auto const& [text, value, delimiters, sign, spaces] : kCases) {
+        SCOPED_TRACE(ToUTF8(text));
+        auto const type = detectNumber(text, 0);
+        ASSERT_TRUE(type);
+        EXPECT_EQ(type->Value(), value);
+        EXPECT_EQ(type->GetNumericDelimiters(), delimiters);
+        EXPECT_EQ(type->SignSymbol(), sign);
+        EXPECT_EQ(type->SpacesBetweenSymbolAndNumber(), spaces);
+    }
 
     auto const scientific = detectNumber(u"1.5e-012", 0);
     EXPECT_EQ(scientific->Value(), u"1.5");
@@ -120,9 +140,12 @@ void expectValuesAndFormats() {
         {u"-5", Number, u"-5", u"0", kUs, 0x00FF0000},
         {u"1.5E+3", Number, u"1.5E+3", u"0.0E+0"},
         {u"1.5E3", Number, u"1.5E3", u"0.0E+0"},
+        {u"12E+3", Number, u"12E+3", u"0E+0"},
         {u"12E+03", Number, u"12E+03", u"0E+00"},
         {u"1.E3", Number, u"1E3", u"0.E+0"},
         {u"1,5e\u22123", Number, u"1.5e-3", u"0.0E+0", kGerman},
+        {u"€ 5", Currency, u"5", u"€ 0"},
+        {u"€ 1.5", Currency, u"1.5", u"€ 0.00"},
         {u"€   1.5", Currency, u"1.5", u"€ 0.00"},
         {u"-$1,000.125", Currency, u"-1000.125", u"$#,##0.00"},
         {u"($5)", Currency, u"-5", u"$0_);($0)"},
@@ -166,7 +189,7 @@ TEST(DateDetector, ListsTheOrdersThatATextAllows) {
         {u"2020-01-31", "YMD "},    {u"2020-01-02", "Ymd "},     {u"31 Jan 2020", "DMY "}, {u"March 5 20", "MDY "},
         {u"1/2/3", "mdy dmy ymd "}, {u"13/1/14", "dMy yMd "},    {u"30/2/05", "ymd "},     {u"1/2/45", "mdY dmY "},
         {u"1/2/00", "mdY dmY "},    {u"00-2-13", "YMD "},        {u"1.2.03", "mdY dmY "},  {u"10-Jan-11", "dMy yMd "},
-        {u"5-Jan-11", "DMY "},      {u"1/1/1700", "mdY dmY "},
+        {u"5-Jan-11", "DMY "},      {u"1/1/1700", "mdY dmY "},   {u"June 5 2020", "MDY "},
     };
     for (auto const& [text, expected] : cases) {
         auto const type = detect<CDateDetector, CTavroDateTimeTextType>(text);
@@ -199,7 +222,7 @@ TEST(TimeDetector, WantsSecondsAndTheRangeOfADay) {
 }
 
 TEST(DateTimeDetector, JoinsADateOfTenCharactersAndATime) {
-    for (auto const* text : {u"2020-01-31T10:20:30.5", u"2020-01-31 10:20:30.5Z", u"2020-01-31\n10:20:30.5ZUTC"}) {
+    for (auto const* text : {u"2020-01-31T10:20:30.5Z", u"2020-01-31 10:20:30.5", u"2020-01-31\n10:20:30.5ZUTC"}) {
         auto const type = detect<CDateTimeDetector, CTavroDateTimeTextType>(text);
         ASSERT_TRUE(type) << ToUTF8(text);
         EXPECT_EQ(type->Type(), DateTime);
@@ -207,6 +230,11 @@ TEST(DateTimeDetector, JoinsADateOfTenCharactersAndATime) {
         EXPECT_EQ(type->GetDateColumnValues(2), 31);
         EXPECT_EQ(type->GetTimeColumnValues(3), 5);
         EXPECT_EQ(type->GetTimeMsDigits(), 1);
+    }
+    for (auto const* text : {u"2020-01-31T10:20:30", u"2020-01-31T10:20:30Z", u"2020-01-31T10:20:30UTC"}) {
+        auto const type = detect<CDateTimeDetector>(text);
+        ASSERT_TRUE(type) << ToUTF8(text);
+        EXPECT_EQ(type->Value(), u"2020-01-31T10:20:30");
     }
     expectRejected<CDateTimeDetector>(
         {u"Z", u"2020-01-31T1:20:30", u"2020-01-31_10:20:30", u"2020-13-31T10:20:30", u"2020-01-31T25:20:30"});

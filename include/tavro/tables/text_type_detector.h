@@ -18,8 +18,9 @@
 ///     detector.ConsolidateTypes(model);
 ///     detector.ApplyTypesToCells(model);
 ///
-/// Afterwards each cell's text type holds its value and format. A number that contradicts the rest of the document has
-/// become general text, and a date that cannot be read for certain is left without a format.
+/// Afterwards the text type of each number, date and time holds its value and format. A number that contradicts the
+/// rest of the document has become general text, for which the cell's `GetText` is the thing to show, not its value.
+/// Dates are left without a format until some date fixes their order: "2020-01-31" does, "2020-01-02" does not.
 ///
 /// The passes need an active transaction, and let exceptions of the object database through.
 class TAVRO_API CTextTypeDetector {
@@ -68,7 +69,8 @@ public:
 
     /// Whether the document's own numbers decide its delimiters; on at first. Set it before `ConsolidateTypes`.
     void AutoDetectNumericDelimiters(bool detect) { autoDetect_ = detect; }
-    /// The delimiters to use when the document does not decide them, or may not; 0 for none.
+    /// The delimiters to use when the document does not decide them, or may not; 0 for none. Without any, an
+    /// undecided "1,234" becomes general text and an undecided "1.234" has three decimals.
     void UserSpecifiedDelimiters(char16_t decimal, char16_t group) {
         userDecimal_ = decimal;
         userGroup_ = group;

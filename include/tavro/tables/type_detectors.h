@@ -30,7 +30,7 @@ public:
 };
 
 /// Dates of three parts, as a `CTavroDateTimeTextType` that lists the orders in which they can be read: "31/12/2020",
-/// "2020-01-31", "31 Jan 20". A first part of four characters is taken for the year, so "June 5 2020" is no date.
+/// "2020-01-31", "31 Jan 20", "June 5 2020".
 class TAVRO_API CDateDetector : public CTypeDetectorBase {
 public:
     CTavroTextType* Detect(char16_t const* text, std::uint32_t color) override;
