@@ -1,9 +1,11 @@
 #include "tavro/layout/paginator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 
 #include "layout/page_renderer.h"
+#include "layout/svg_trace.h"
 #include "tavro/core/doc_object_col.h"
 #include "tavro/tpal/unicode.h"
 
@@ -14,6 +16,8 @@ namespace {
 using SectionBreak = CTavroSection::CSectionBreak;
 
 constexpr std::int32_t kOddAndEvenPattern = 2;
+
+constinit std::atomic<bool> traceEnabled = false;
 
 constexpr bool isOdd(std::uint64_t number) noexcept { return number % 2 != 0; }
 
@@ -114,6 +118,7 @@ bool CTavroPaginator::PaginateDocument() {
 
     while (state_->walk.current()) paginateCurrentObject();
     PaginationPostProcessing();
+    SVGTracePaginator(tracePath_.c_str());
     return true;
 }
 
@@ -229,5 +234,14 @@ void CTavroPaginator::RemoveTavroObject(TavroRef reference) {
 }
 
 void CTavroPaginator::SetPaginationTracePath(char16_t const* path) { tracePath_ = pal::viewOf(path); }
+
+void CTavroPaginator::SVGTracePaginator(char16_t const* path) const {
+    if (!IsTraceEnabled() || pal::viewOf(path).empty()) return;
+    attempt([&] { CPaginationSvgTrace().WriteDocument(pages_, path); });
+}
+
+void CTavroPaginator::SetTraceEnabled(bool enabled) noexcept { traceEnabled = enabled; }
+
+bool CTavroPaginator::IsTraceEnabled() noexcept { return traceEnabled; }
 
 bool CTavroConverterPaginator::PaginateDocument() { return false; }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cells.h"
+#include "pages.h"
 #include "results.h"
 #include "tavro/app/application.h"
 #include "tavro/app/converter_model.h"
@@ -61,6 +62,7 @@ void run(std::string const& input, std::string const& outputFolder) {
     auto const transaction = Transaction::StartTransaction();
     std::ostringstream report;
     reportLanguage(*document, report);
+    paginate(*document, results, report);
     typeCells(*document, results, report);
 
     results.publish();

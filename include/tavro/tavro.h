@@ -62,6 +62,7 @@
 #include "tavro/graphics/text_selection.h"
 #include "tavro/language/language_detector.h"
 #include "tavro/layout/character_classes.h"
+#include "tavro/layout/indents.h"
 #include "tavro/layout/layout_elements.h"
 #include "tavro/layout/layout_objects.h"
 #include "tavro/layout/paginator.h"

@@ -53,6 +53,9 @@ TEST_F(Example, ConvertsTheSample) {
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(outcome.errors, "");
     EXPECT_THAT(outcome.output, HasSubstr("Language: en\n"));
+    EXPECT_THAT(outcome.output, HasSubstr("Pages: 3\n"));
+    EXPECT_THAT(outcome.output, HasSubstr(" placed, 0 did not fit\n"));
+    EXPECT_THAT(readFile(results / "pages.html"), HasSubstr(">The Larkfield Seed</text>"));
     EXPECT_EQ(readFile(results / "document.txt"), readFile(TAVRO_EXAMPLE_SAMPLE));
     for (auto const& [name, content] : resultFiles()) EXPECT_TRUE(fs::is_regular_file(results / name)) << name;
 }
@@ -73,6 +76,13 @@ TEST_F(Example, SavesWhatItLoaded) {
         EXPECT_EQ(runOnText(input).status, 0) << input;
         EXPECT_EQ(readFile(results / "document.txt"), saved);
     }
+}
+
+TEST_F(Example, CountsTheParagraphsThatDoNotFit) {
+    std::string endless;
+    for (int word = 0; word < 5000; ++word) endless += "word ";
+    EXPECT_THAT(runOnText("first\n" + endless + "\nafter it\n\fnext page\nin\tcells\n").output,
+                HasSubstr("Pages: 2\nParagraphs: 2 placed, 2 did not fit\n"));
 }
 
 TEST_F(Example, TypesTheCellsOfEveryTable) {
@@ -106,6 +116,8 @@ TEST_F(Example, FailsWithOneLineAndKeepsEarlierResults) {
         // As on a full disk, the message fits and the document does not.
         {run(TAVRO_EXAMPLE_SAMPLE, results, "env --ignore-signal=XFSZ prlimit --fsize=1000"),
          "cannot write " + (results / "document.txt").string()},
+        {run(scratch / "input.txt", results, "env --ignore-signal=XFSZ prlimit --fsize=1000"),
+         "cannot write " + (results / "pages.html").string()},
     };
     for (auto const& [outcome, message] : cases) {
         EXPECT_EQ(outcome.status, 1) << message;

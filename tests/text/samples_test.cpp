@@ -2,6 +2,7 @@
 #include "support/synthetic_font.h"
 #include "tavro/graphics/text_box.h"
 #include "tavro/layout/paginator.h"
+#include "tavro/layout/paragraph_layout.h"
 #include "tavro/text/bookmark.h"
 #include "tavro/text/hyperlink.h"
 #include "tavro/text/list.h"
@@ -46,14 +47,29 @@ TEST_P(EverySample, FillsTheFirstSectionInATransactionOfItsOwn) {
     EXPECT_EQ(openForRead(section)->GetSize(), GetParam().children);
 }
 
-TEST_P(EverySample, Paginates) {
+TEST_P(EverySample, IsPaginatedWithAllItsParagraphs) {
     addSyntheticFont(document);
-    addSection(document);
+    auto const section = addSection(document);
+    section->SetPageWidth(12'240);
+    section->SetPageHeight(100'000);
     ASSERT_TRUE(GetParam().build(&document));
+    Refs paragraphs = childrenOf(*section);
+    std::erase_if(paragraphs, [](TavroRef child) { return !openForRead<CTavroParagraph>(child); });
+
     auto* const paginator = new CTavroPaginator(&document);
     document.SetModelPaginator(paginator);
-    EXPECT_TRUE(paginator->PaginateDocument());
-    EXPECT_EQ(paginator->GetPages().size(), 1U);
+    ASSERT_TRUE(paginator->PaginateDocument());
+    ASSERT_EQ(paginator->GetPages().size(), 1U);
+    Refs placed;
+    for (CLayoutObj const* const object : paginator->GetPages().front()->body) {
+        auto const& layout = dynamic_cast<CTavroParagraphLayoutObj const&>(*object);
+        placed.push_back(layout.reference);
+        auto const list = openForRead<CTavroList>(openForRead<CTavroParagraph>(layout.reference)->GetAttachedListRef());
+        if (!list) continue;
+        ASSERT_FALSE(layout.lines.at(0)->words.empty());
+        EXPECT_EQ(layout.lines.front()->words.front()->GetText(), list->GenerateLevelText(layout.reference));
+    }
+    EXPECT_EQ(placed, paragraphs);
 }
 
 TEST_P(EverySample, FailsWithoutWhatItNeeds) {
