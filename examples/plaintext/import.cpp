@@ -31,6 +31,7 @@ constexpr int kPageHeight = 11 * kInch;
 constexpr double kTableWidth = twipsToPoints(kPageWidth - 2 * kInch);
 constexpr char16_t kFontName[] = u"Liberation Sans";
 constexpr double kFontSize = 11.0;
+constexpr double kLeastLineHeight = 12.0;  // Without one, a blank line would take no room.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::optional<std::string> readFile(std::string const& path) {
@@ -117,6 +118,7 @@ private:
 
     void addParagraph(CTavroContainer& container, std::string_view text) const {
         auto const paragraph = adopt(CTavroParagraph::CreateParagraph(document_));
+        paragraph->SetLineSpacing(CTavroLineSpacing::AtLeast, kLeastLineHeight);
         CTavroParItem* const run = paragraph->AppendItem();
         run->SetFontId(fontId_);
         run->SetFontSize(kFontSize);
