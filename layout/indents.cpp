@@ -132,17 +132,17 @@ bool getParagraphIndentInterval(void const* paragraph, CTavroVertex const& frame
     left = right = {-Interval::kNoLimit, Interval::kNoLimit};
     if (!isFinite(frame)) return false;
     return orOnFailure(false, [&] {
-               auto const opened = openForRead<CTavroParagraph>(paragraph);
-               if (!opened) {
-                   left = right = {0.0, 0.0};
-                   return false;
-               }
-               auto const intervals = intervalsOf(*opened, frame);
-               if (!intervals) return false;
-               left = {intervals->left.low, intervals->left.high};
-               right = {intervals->right.low, intervals->right.high};
-               return true;
-           });
+        auto const opened = openForRead<CTavroParagraph>(paragraph);
+        if (!opened) {
+            left = right = {0.0, 0.0};
+            return false;
+        }
+        auto const intervals = intervalsOf(*opened, frame);
+        if (!intervals) return false;
+        left = {intervals->left.low, intervals->left.high};
+        right = {intervals->right.low, intervals->right.high};
+        return true;
+    });
 }
 
 bool mergeIndents(std::vector<void const*> const& paragraphs, CTavroVertex const& frame) {

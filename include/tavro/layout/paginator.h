@@ -46,8 +46,9 @@ public:
 
     /// Where each run writes its trace, as `SVGTracePaginator` does. Null or an empty path asks for none.
     void SetPaginationTracePath(char16_t const* path);
-    /// While tracing is enabled, writes an HTML file that draws the pages held: a box for each paragraph, with its first
-    /// words if there is an active transaction to read them in. A failure leaves the file as it was and is not reported.
+    /// While tracing is enabled, writes an HTML file that draws the pages held: a box for each paragraph, with its
+    /// first words if there is an active transaction to read them in. A failure leaves the file as it was and is not
+    /// reported.
     void SVGTracePaginator(char16_t const* path) const;
     /// For all paginators of the process. Off at first.
     static void SetTraceEnabled(bool enabled) noexcept;
