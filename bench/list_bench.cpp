@@ -47,7 +47,8 @@ std::u16string lastLabel(benchmark::State const& state) { return pal::ToUCS2(std
 void build(benchmark::State& state) {
     Texts const items = phrases(sizeOf(state), kWordsPerItem);
     std::optional<Document> document;
-    TavroRef list = nullptr;
+    // Grows the heap beforehand: a large size gets so few iterations that first touches of pages would be all it shows.
+    TavroRef list = appendList(document.emplace(), items);
     for (auto _ : state) {
         untimed(state, [&] { document.emplace(); });
         list = appendList(*document, items);
