@@ -60,6 +60,7 @@ void read(benchmark::State& state) {
     Document document;
     Table const table = addTable(document, texts);
     Texts cells;
+    cells.reserve(texts.size());
     for (auto _ : state) {
         untimed(state, [&] { cells.clear(); });
         readCells(*table, cells);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/vaultbase/store.h"
-#include "tables/grid/grid_editor.h"
+#include "tables/grid/ruling.h"
 #include "tavro/core/doc_style.h"
 #include "tavro/text/paragraph.h"
 
@@ -71,7 +72,7 @@ std::uint16_t CTavroCell::NonEmptyParagraphCount() const {
 
 CTavroTextType* CTavroCell::GetTextType() {
     TDBAssertReadAllowed(this);
-    vaultbase::recordUnassertedWrite(*this);
+    if (vaultbase::Store::entryOf(*this).writeOpens > 0) TDBAssertWriteAllowed(this);
     return textType_.get();
 }
 
@@ -113,8 +114,12 @@ void CTavroCell::copyFormat(CTavroCell const& source) {
     textType_ = source.textType_;
 }
 
+void CTavroCell::spoilRuling() const noexcept {
+    if (auto const ruling = std::exchange(*readBy_, nullptr)) *ruling = {ruling->firstRow};
+}
+
 void CTavroCell::_intRemoveObject() {
-    GridEditor::noteChangeOf(*this);
+    spoilRuling();
     CTavroSection::_intRemoveObject();
 }
 
@@ -130,7 +135,7 @@ CTDBObjectPtr CTavroCell::Clone(CTavroDocBase* document, CopyObjectDetails detai
 
 void CTavroCell::CopyObject(CTDBObject const& source, CopyObjectDetails details) {
     auto const& other = beginCopyFrom<CTavroCell>(source);
-    GridEditor::noteChangeOf(*this);
+    spoilRuling();
     CTavroSection::CopyObject(other, details);
     copyFormat(other);
 }
@@ -138,8 +143,13 @@ void CTavroCell::CopyObject(CTDBObject const& source, CopyObjectDetails details)
 CTDBObject* CTavroCell::backupCopy() const { return snapshotOf(*this); }
 
 void CTavroCell::objectModified() {
-    GridEditor::noteChangeOf(*this);
+    spoilRuling();
     CTavroSection::objectModified();
+}
+
+void CTavroCell::OnCancelObject() {
+    spoilRuling();
+    CTavroSection::OnCancelObject();
 }
 
 std::uint64_t CTavroCell::SizeOf(bool all) const {

@@ -6,7 +6,7 @@ namespace tavro {
 
 GridEditor::GridEditor(CTavroTable& table) : table_(table) {
     TDBAssertWriteAllowed(&table);
-    *table.knownRuling_ = {};
+    table.knownRuling_->reset();
 }
 
 CTDBObjectPtrT<CTavroCell> GridEditor::newCell(CTavroTable::const_iterator before) const {
@@ -32,7 +32,7 @@ void GridEditor::deleteRow(std::size_t row) const {
         auto const cell = openForWrite<CTavroCell>(reference);
         if (!cell || !owns(*cell)) continue;
         if (cell->GetCellRowSpan() > 1) {
-            --cell->write(cell->rowSpan_);
+            setRowSpan(reference, cell->GetCellRowSpan() - 1);
         } else {
             cell->RemoveObject();
         }
@@ -54,21 +54,15 @@ void GridEditor::cutSpan(std::size_t row, TavroRef cell) const {
 void GridEditor::setRowSpan(TavroRef cell, std::uint32_t rowSpan) {
     auto const opened = openForWrite<CTavroCell>(cell);
     if (!opened) return;
-    noteChangeOf(*opened);
+    opened->spoilRuling();
     opened->write(opened->rowSpan_) = rowSpan;
 }
 
 void GridEditor::addToColumnSpan(CTavroCell& cell, std::uint32_t columns) { cell.write(cell.columnSpan_) += columns; }
 
 CTavroPropertyMap& GridEditor::propertiesOf(CTavroCell& cell) {
-    noteChangeOf(cell);
+    cell.spoilRuling();
     return cell.write(cell.properties_);
-}
-
-void GridEditor::noteChangeOf(CTavroCell const& cell) {
-    TavroRef const owner = cell.GetOwnerRef();
-    if (!owner) return;
-    if (auto const table = openForRead<CTavroTable>(owner)) *table->knownRuling_ = {};
 }
 
 }  // namespace tavro

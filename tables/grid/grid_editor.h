@@ -30,8 +30,6 @@ public:
     static void setRowSpan(TavroRef cell, std::uint32_t rowSpan);
     static void addToColumnSpan(CTavroCell& cell, std::uint32_t columns);
     static CTavroPropertyMap& propertiesOf(CTavroCell& cell);
-    /// Tells the cell's table that its lines or its span may change.
-    static void noteChangeOf(CTavroCell const& cell);
 
 private:
     bool owns(CTavroCell const& cell) const { return cell.GetOwnerRef() == table_.GetReference(); }

@@ -138,7 +138,7 @@ bool CTavroTable::SetVertPlacement(CShapeVertAnchoringType anchoring, CShapeVert
 CTDBObject* CTavroTable::backupCopy() const { return snapshotOf(*this); }
 
 void CTavroTable::objectModified() {
-    *knownRuling_ = {};
+    knownRuling_->reset();
     CTavroShape::objectModified();
 }
 

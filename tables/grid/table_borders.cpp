@@ -1,30 +1,10 @@
 #include <algorithm>
 
 #include "tables/grid/grid_editor.h"
+#include "tables/grid/ruling.h"
 
 using namespace tavro;
 using namespace tavro::grid;
-
-namespace {
-
-/// The lines of one row that lie inside the part of the table from `firstRow` on.
-void findInternalLines(Rows const& rows, std::size_t firstRow, std::size_t row, bool& any, bool& partial) {
-    std::size_t upperLines = 0;
-    std::size_t lowerLines = 0;
-    for (TavroRef const reference : rows[row].cells) {
-        auto const cell = openForRead<CTavroCell>(reference);
-        if (!cell) continue;
-        std::size_t const span = cell->GetCellRowSpan();
-        if (firstRow + span <= row && presentLine(*cell, Side::UpperLine)) ++upperLines;
-        if (row + span < rows.size() && presentLine(*cell, Side::LowerLine)) ++lowerLines;
-    }
-    for (std::size_t const lines : {upperLines, lowerLines}) {
-        if (lines > 0) any = true;
-        if (lines > 0 && lines < rows[row].cells.size()) partial = true;
-    }
-}
-
-}  // namespace
 
 bool CTavroTable::SetBorderStyleProperty(std::uint32_t row, std::uint32_t column, unsigned long id,
                                          CTavroPropertyItem const* item) {
@@ -62,22 +42,8 @@ double CTavroTable::GetRowHeightWithBorders(std::uint32_t row) const {
 }
 
 void CTavroTable::HasInternalHorizontalBorders(std::uint32_t firstRow, bool& any, bool& partial) const {
-    Ruling const& known = *read(knownRuling_);
-    std::size_t row = firstRow;
-    if (known.firstRow == firstRow) {
-        row = known.endRow;
-        any = any || known.any;
-        partial = partial || known.partial;
-    }
-    for (; row < rows_.size(); ++row) findInternalLines(rows_, firstRow, row, any, partial);
-}
-
-CTavroTable::Ruling CTavroTable::settledRuling(std::size_t firstRow) const {
-    // A merge may delete the last row, and then hide the lines below the one before it.
-    constexpr std::size_t kRowsAtSeam = 2;
-    Ruling ruling = knownRuling_->firstRow == firstRow ? *knownRuling_ : Ruling{firstRow, firstRow};
-    while (ruling.endRow + GetMaxRowSpan(ruling.endRow) + kRowsAtSeam <= rows_.size()) {
-        findInternalLines(rows_, firstRow, ruling.endRow++, ruling.any, ruling.partial);
-    }
-    return ruling;
+    Ruling ruling{.firstRow = firstRow, .any = any, .partial = partial};
+    ruling.readToEnd(GetRowRecords());
+    any = ruling.any;
+    partial = ruling.partial;
 }

@@ -24,22 +24,27 @@ Selection selectEntries(CTavroTable const& table, std::vector<TavroRef> const& c
         auto const cell = openForRead<CTavroCell>(reference);
         return cell && cell->GetOwnerRef() == table.GetReference();
     };
-    Rows const& rows = table.GetRowRecords();
-    if (!std::ranges::all_of(cells, isOwned)) return {};
+    std::uint32_t row = 0;
+    std::uint32_t column = 0;
+    if (cells.empty() || !std::ranges::all_of(cells, isOwned) || !table.FindCellPos(cells[0], row, column)) return {};
 
+    Rows const& rows = table.GetRowRecords();
     std::unordered_set<TavroRef> const selected(cells.begin(), cells.end());
+    auto const isSelected = [&](TavroRef cell) { return selected.contains(cell); };
+    while (row > 0 && std::ranges::any_of(rows[row - 1].cells, isSelected)) --row;
+
     std::unordered_set<TavroRef> unseen = selected;
     Selection selection;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (; row < rows.size(); ++row) {
         std::optional<Stretch> stretch;
-        for (std::size_t column = 0; column < rows[row].cells.size(); ++column) {
-            if (!selected.contains(rows[row].cells[column])) continue;
+        for (column = 0; column < rows[row].cells.size(); ++column) {
+            if (!isSelected(rows[row].cells[column])) continue;
             if (stretch && stretch->end != column) return {};
             stretch = {row, stretch ? stretch->first : column, column + 1};
             unseen.erase(rows[row].cells[column]);
         }
-        if (!stretch && !selection.empty()) break;
-        if (stretch) selection.push_back(*stretch);
+        if (!stretch) break;
+        selection.push_back(*stretch);
     }
     return unseen.empty() ? selection : Selection();
 }

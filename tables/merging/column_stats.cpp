@@ -62,8 +62,9 @@ Summary<Type> summariseTypes(Counts<Type> const& counts) {
     Counts<Type> candidates = counts;
     candidates.erase(Type::Undetermined);
     candidates.erase(Type::Empty);
-    if (candidates.size() < 2)
+    if (candidates.size() < 2) {
         return {candidates.empty() ? Type::Empty : candidates.begin()->first, Type::Undetermined};
+    }
 
     auto const textLikeWinsTies = [](auto const& entry) {
         return std::pair(entry.second, isAnyOf(entry.first, kTextLikeTypes));

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "tables/grid/grid_editor.h"
+#include "tables/grid/ruling.h"
 #include "tavro/text/paragraph.h"
 
 using namespace tavro;
@@ -17,13 +18,16 @@ TavroRef ownerOf(TavroRef reference) {
     return object ? object->GetOwnerRef() : nullptr;
 }
 
-/// False for the table itself, one that it lies in, and one whose cells it has already.
+/// False for the table itself, one that it lies in, and one that has given its cells away, to whichever table.
 bool canTakeRows(CTavroTable const& table, CTavroTable const& donor) {
     if (!table.IsStored()) return false;
     for (TavroRef ancestor = table.GetReference(); ancestor; ancestor = ownerOf(ancestor)) {
         if (ancestor == donor.GetReference()) return false;
     }
-    auto const isTaken = [&](TavroRef cell) { return ownerOf(cell) == table.GetReference(); };
+    auto const isTaken = [&](TavroRef cell) {
+        TavroRef const owner = ownerOf(cell);
+        return owner && owner != donor.GetReference();
+    };
     return std::ranges::none_of(donor.GetRowRecords(),
                                 [&](Row const& row) { return std::ranges::any_of(row.cells, isTaken); });
 }
@@ -218,12 +222,11 @@ void CTavroTable::MergeTable(std::vector<TavroRef> const& tables, bool dropRepea
         continuations.push_back({std::move(next), headerRows > 0 ? repeatedRowsOf(summary, statistics()) : 0});
     }
 
-    Ruling const settled = *knownRuling_ = settledRuling(headerRows);
-    bool ruled = false;
-    bool partlyRuled = false;
-    HasInternalHorizontalBorders(headerRows, ruled, partlyRuled);
+    auto const settled = Ruling::settle(*knownRuling_, rows_, headerRows);
+    Ruling ruling = *settled;
+    ruling.readToEnd(rows_);
     for (auto const& [next, repeatedRows] : continuations) {
-        next->HasInternalHorizontalBorders(repeatedRows, ruled, partlyRuled);
+        next->HasInternalHorizontalBorders(repeatedRows, ruling.any, ruling.partial);
     }
 
     GridEditor const editor(*this);
@@ -238,7 +241,7 @@ void CTavroTable::MergeTable(std::vector<TavroRef> const& tables, bool dropRepea
         std::size_t const seam = rows_.size();
         takeRows(*this, seam, *next, skipped);
         statistics().MergeFrom(next.get());
-        if (!ruled || partlyRuled) hideSeam(rows_, seam, headerRows, partlyRuled);
+        if (!ruling.any || ruling.partial) hideSeam(rows_, seam, headerRows, ruling.partial);
     }
     *knownRuling_ = settled;
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "support/tables.h"
 #include "tavro/core/document_ex.h"
 
@@ -58,7 +60,11 @@ TEST_F(Merge, ATableCutIntoPagesComesBackWithExactlyItsRows) {
 }
 
 TEST_F(Merge, DecidesByColumnsTypesHeadersAndRowNumbers) {
-    TextRows const sparse = TextRows{"5|5", "5|5"} + repeated(7, "5|");
+    auto const sparse = [](int empty, int rows) { return repeated(rows - empty, "5|5") + repeated(empty, "5|"); };
+    auto const wide = [](TextRows rows) {
+        for (std::string& row : rows) row.insert(0, "5|5|5|");
+        return rows;
+    };
     struct Case {
         char const* name;
         TextRows first;
@@ -76,7 +82,10 @@ TEST_F(Merge, DecidesByColumnsTypesHeadersAndRowNumbers) {
         {"no rows", {}, {}, false},
         {"a caption of two lines", {"A", "B\nC", "1|2", "3|4"}, {"1|2", "3|4"}, false},
         {"another type", repeated(3, "5|5|5|5|5"), repeated(3, "5|5|5|5|ant"), false},
-        {"another type in a nearly empty column", sparse, repeated(3, "5|ant"), true},
+        {"another type in a nearly empty column", sparse(7, 9), repeated(3, "5|ant"), true},
+        {"70% empty is one doubtful column", wide(sparse(7, 10)), wide(repeated(3, "5|ant")), true},
+        {"but one of two is too many", sparse(7, 10), repeated(3, "5|ant"), false},
+        {"60% empty is a contradiction", wide(sparse(6, 10)), wide(repeated(3, "5|ant")), false},
         {"one mixed column of five", repeated(10, "5|5|5|5|5"), repeated(9, "5|5|5|5|a") + TextRows{"5|5|5|5|5"}, true},
         {"in long tables", repeated(11, "5|5|5|5|5"), repeated(10, "5|5|5|5|a") + TextRows{"5|5|5|5|5"}, false},
         {"two of five", repeated(10, "5|5|5|5|5"), repeated(9, "5|5|5|a|a") + TextRows{"5|5|5|5|5"}, false},
@@ -171,6 +180,16 @@ TEST_F(Merge, DropsLeadingRowsOnlyWhereTheyRepeatTheHeader) {
     EXPECT_EQ(textsOf(*table), header + body + body + body);
 }
 
+TEST_F(Merge, ACellThatReachesUpIntoADroppedRowGetsShorter) {
+    auto const table = page(header + body);
+    auto const next = page(header + body);
+    ASSERT_TRUE(continues(*table, *next));
+    next->MergeCells({next->GetCellRef(0, 0), next->GetCellRef(1, 0)});
+    table->MergeTable({next->GetReference()}, true);
+    EXPECT_EQ(textsOf(*table), (header + body + TextRows{"Name\npear|5", "fig|8"}));
+    EXPECT_TRUE(spansAgreeWithRows(*table));
+}
+
 TEST_F(Merge, KeepsHeadersWhenToldToOrWhenTheTableLastTestedIsGone) {
     auto const table = page(header + body);
     auto const tested = page(header + body);
@@ -200,6 +219,7 @@ TEST_F(Merge, TakesNoRowsFromItselfFromATableAroundItOrTwice) {
     for (TavroRef const refused : {table->GetReference(), outer->GetReference(), next, TavroRef{}}) {
         EXPECT_FALSE(table->InsertTable(0, refused, false, false));
     }
+    EXPECT_FALSE(page(body)->InsertTable(0, next, false, false));
     openForWrite<CTavroTable>(next)->DeleteRow(0);
     EXPECT_EQ(textsOf(*table), body + body);
     EXPECT_TRUE(spansAgreeWithRows(*table));
@@ -230,23 +250,40 @@ TEST_F(Merge, BetweenPartlyRuledTablesHidesOnlyLinesLikeTheOneUnderTheHeader) {
 
 TEST_F(Merge, SeesLinesThatChangedSinceTheLastMerge) {
     CTavroDocBaseEx tracked;
-    auto const table = newTable(tracked, repeated(6, "pear|5"));
-    auto const isRuledAfter = [&](auto change) {
-        table->MergeTable({}, false);
-        tracked.EndStep();
-        change();
-        bool any = false;
-        bool partial = false;
-        table->HasInternalHorizontalBorders(0, any, partial);
-        return any;
+    TablePtr table;
+    auto const ruledCell = [&] { return cellAt(*table, 0, 0); };
+    auto const erase = [&] { table->RemoveBorderStyleProperty(0, 0, keyOf(Side::LowerLine)); };
+    struct Case {
+        char const* name;
+        std::function<void()> takeLineAway;
     };
-    auto const rule = [&] { setLine(*table, 0, 0, Side::LowerLine, {}); };
-    EXPECT_TRUE(isRuledAfter(rule));
-    EXPECT_FALSE(isRuledAfter([&] { cellAt(*table, 0, 0)->CopyObject(*cellAt(*table, 0, 1), Details::WithChildren); }));
-    EXPECT_TRUE(isRuledAfter([&] {
-        while (!showsLine(*table, 0, Side::LowerLine) && tracked.Undo()) continue;
-    }));
-    EXPECT_FALSE(isRuledAfter([&] { cellAt(*table, 0, 0)->RemoveObject(); }));
+    Case const cases[] = {
+        {"through the table", erase},
+        {"with its row", [&] { table->DeleteRow(0); }},
+        {"by a copy", [&] { ruledCell()->CopyObject(*cellAt(*table, 1, 0), Details::WithChildren); }},
+        {"by undo", [&] { EXPECT_TRUE(tracked.Undo() && tracked.Undo()); }},
+        {"with its cell", [&] { ruledCell()->RemoveObject(); }},
+        {"with a cell that leaves the database", [&] { ruledCell()->DetachDocument(false); }},
+        {"from a cell that has left the table",
+         [&] {
+             table->RemoveChild(table->First());
+             erase();
+         }},
+    };
+    for (auto const& [name, takeLineAway] : cases) {
+        table = newTable(tracked, repeated(6, "pear"));
+        table->GetTableColumns();
+        tracked.EndStep();
+        ruleRow(*table, 0, Side::LowerLine);
+        tracked.EndStep();
+        table->MergeTable({newTable(tracked, {"fig"})->GetReference()}, false);
+        takeLineAway();
+
+        auto const next = newTable(tracked, {"plum"});
+        ruleRow(*next, 0, Side::UpperLine);
+        table->MergeTable({next->GetReference()}, false);
+        EXPECT_FALSE(showsLine(*next, 0, Side::UpperLine)) << name;
+    }
 }
 
 /// Both ways to append a table treat the seam alike.

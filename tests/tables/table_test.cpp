@@ -4,6 +4,7 @@
 
 #include "support/tables.h"
 #include "tavro/core/doc_object_col.h"
+#include "tavro/core/document_ex.h"
 #include "tavro/text/styles.h"
 
 namespace tavro::test {
@@ -252,6 +253,16 @@ TEST_F(Cell, OwnsItsTextTypeAndGivesItsCloneACopy) {
     EXPECT_EQ(clone->GetValue(), u"1.5");
     EXPECT_EQ(clone->GetText(), u"a");
     EXPECT_EQ(clone->GetCellWidth(), 300);
+}
+
+TEST_F(Cell, ReadingItsTextTypeLeavesTheHistoryAlone) {
+    CTavroDocBaseEx tracked;
+    auto const table = newTable(tracked, {"a"});
+    tracked.EndStep();
+    table->SetCellsGap(2);
+    ASSERT_TRUE(tracked.Undo());
+    EXPECT_TRUE(CTDBObjectPtrT<CTavroCell>(table->GetCellRef(0, 0))->GetTextType());
+    EXPECT_TRUE(tracked.Redo());
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 
 namespace tavro {
 class GridEditor;
-}
+struct Ruling;
+}  // namespace tavro
 
 /// Where the content stands in a cell. The library only stores the number; plug-ins agree on the others.
 enum class CTavroCellVAlignment : std::uint32_t { Default = 0 };
@@ -48,7 +49,7 @@ public:
 
     /// Owned by the cell. It starts undetermined, and is null only after `SetTextType(nullptr)`.
     CTavroTextType const* GetTextType() const { return read(textType_).get(); }
-    /// Needs only read access, but a document's history takes the call for a change of the cell.
+    /// To change it, open the cell for writing: a document's history then takes the call for a change.
     CTavroTextType* GetTextType();
     /// Takes ownership of `type`, even when it throws. Passing the pointer already held changes nothing.
     void SetTextType(CTavroTextType* type);
@@ -73,6 +74,7 @@ public:
     void CopyObject(CTDBObject const& source, CopyObjectDetails details) override;
     CTDBObject* backupCopy() const override;
     void objectModified() override;
+    void OnCancelObject() override;
     std::uint64_t SizeOf(bool all) const override;
 
 protected:
@@ -82,6 +84,7 @@ protected:
 
 private:
     friend class tavro::GridEditor;  // Makes cells, and keeps their spans in step with the rows.
+    friend struct tavro::Ruling;
 
     static constexpr double kDefaultWidth = 50.0;
 
@@ -89,6 +92,8 @@ private:
     CTavroCell(CTavroDocBase* document, std::unique_ptr<CTavroTextType> textType);
 
     void copyFormat(CTavroCell const& source);
+    /// Its lines or its row span may change, or it leaves the database.
+    void spoilRuling() const noexcept;
 
     TavroRef style_ = nullptr;
     double width_ = kDefaultWidth;
@@ -98,4 +103,5 @@ private:
     CTavroPropertyMap properties_;
     bool textWrap_ = true;
     tavro::ClonePtr<CTavroTextType> textType_;
+    mutable tavro::Uncopied<std::shared_ptr<tavro::Ruling>> readBy_;
 };

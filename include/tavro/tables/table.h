@@ -9,7 +9,6 @@
 // caller.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -136,7 +135,7 @@ public:
     std::uint32_t CalculateHeaderRowCount() const;
 
     // Joining tables. The table that gives its rows is left with references to cells that it no longer owns: remove it.
-    // A table takes no rows from itself, from a table that it lies in, or twice from the same table.
+    // A table takes no rows from itself, from a table that it lies in, or from one that has given its rows already.
 
     /// Puts the rows of `other` before `row`, or at the end. A cell that spans across the place is cut in two.
     /// `fitSingleCellRows` widens each row of one unwrapped cell to a column edge of the other table. `joinAtSeam`
@@ -171,17 +170,6 @@ private:
     friend class tavro::GridEditor;  // Every change of the grid goes through it.
     friend class CTavroTableMerge;   // Gives statistics to a table that is only open for reading.
 
-    /// What `HasInternalHorizontalBorders` finds in the rows from `firstRow` up to but without `endRow`. It is kept
-    /// from one merge to the next for the rows that appending cannot affect.
-    struct Ruling {
-        std::size_t firstRow = 0;
-        std::size_t endRow = 0;
-        bool any = false;
-        bool partial = false;
-    };
-
-    /// Extends the known ruling, if that starts at `firstRow`, over the rows that have settled since.
-    Ruling settledRuling(std::size_t firstRow) const;
     CTavroTableColumns& statistics(CTavroTableColumns const* guide = nullptr) const;
     CTavroTableMerge& merger(CTavroTableColumns const* guide = nullptr) const;
 
@@ -191,5 +179,5 @@ private:
     mutable tavro::Uncopied<std::optional<CTavroTableMerge>> merger_;
     mutable tavro::Uncopied<std::unique_ptr<CTavroTableColumns>> statistics_;
     int headerRowCount_ = 0;
-    mutable tavro::Uncopied<Ruling> knownRuling_;
+    tavro::Uncopied<std::shared_ptr<tavro::Ruling>> knownRuling_;  ///< Kept from one merge to the next.
 };
