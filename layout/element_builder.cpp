@@ -75,7 +75,8 @@ private:
         block_->Add<CInlineObject>(std::abs(right - box.left), box.top, box.bottom, positionAt(0));
     }
 
-    void addText(std::u16string_view text) {
+    /// Every glyph of a document passes through here, so it must not pay for a call.
+    [[gnu::flatten]] void addText(std::u16string_view text) {
         RunMeasurer const run(calculator_, smallCaps_ != 0);
         for (std::size_t offset = 0; offset < text.size();) {
             auto const glyph = glyphAt(text, offset);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tavro/layout/paragraph_layout.h"
+#include "tavro/layout/paragraph_layouter.h"
 
 using namespace tavro;
 
@@ -89,7 +89,8 @@ bool CHorPageRenderer::AddParagraph(CTavroParagraph const& paragraph) {
 
     auto layout =
         std::make_unique<CTavroParagraphLayoutObj>(CGSMatrix{.e = x, .f = y_}, width, 0.0, paragraph.GetReference());
-    layout->Recalculate();
+    ParagraphLayouter::CTavroParagraphLayoutFiller(*layout, state_->words)
+        .FillParagraphLayoutObj(/*noAlignment=*/false, /*wordBreakFlag=*/true);
     if (layout->height + y_ > state_->pageHeight - state_->bottom) return false;
     target_->AddLayoutObj(layout.get());
     y_ += layout.release()->height;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "layout/content_walk.h"
+#include "layout/word_store.h"
 #include "tavro/app/model_base.h"
 #include "tavro/core/section.h"
 #include "tavro/layout/layout_objects.h"
@@ -26,6 +28,7 @@ struct CPaginationState {
     CTDBObjectPtrT<CTavroSection const> section;
     /// The header/footer blocks that a renderer has walked past, for the paginator to apply to the pages that follow.
     std::vector<TavroRef> passedBlocks;
+    std::shared_ptr<tavro::WordStore> words = std::make_shared<tavro::WordStore>();
 
     // In points.
     double pageWidth = 0.0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "layout/word_store.h"
 #include "tavro/core/object_ptr.h"
 #include "tavro/text/glyph_calculator.h"
 
@@ -71,6 +72,12 @@ void finishLines(Filler::Lines& lines, CTavroParagraph const& paragraph) {
 
 }  // namespace
 
+Filler::CTavroParagraphLayoutFiller(CTavroParagraphLayoutObj& layout)
+    : CTavroParagraphLayoutFiller(layout, std::make_shared<WordStore>()) {}
+
+Filler::CTavroParagraphLayoutFiller(CTavroParagraphLayoutObj& layout, std::shared_ptr<WordStore> words) noexcept
+    : layout_(layout), words_(std::move(words)) {}
+
 Filler::~CTavroParagraphLayoutFiller() = default;
 
 bool Filler::FillParagraphLayoutObj(bool noAlignment, bool wordBreakFlag) {
@@ -99,9 +106,9 @@ bool Filler::FillParagraphLayoutObj(bool noAlignment, bool wordBreakFlag) {
 
 Filler::Lines Filler::makeLines(CElementsContainer const& elements, CParagraphParameters const& parameters,
                                 UnspreadLines& unspread) {
-    std::size_t wordCount = 0;
-    for (auto const& block : elements.GetBlocks()) wordCount += block->GetWordCount();
-    reserveWords(wordCount);
+    wordsToCome_ = 0;
+    for (auto const& block : elements.GetBlocks()) wordsToCome_ += block->GetWordCount();
+    words_->reserve(wordsToCome_);
 
     Lines lines;
     startLine({}, parameters, lines);
@@ -115,7 +122,6 @@ Filler::Lines Filler::makeLines(CElementsContainer const& elements, CParagraphPa
             x = process(x, (*block)[index], parameters, lines, unspread);
         }
     }
-    words_.reset();
     return lines;
 }
 
@@ -153,10 +159,9 @@ double Filler::ProcessInlineObject(double x, CInlineObject const& object, CParag
 }
 
 double Filler::ProcessWord(double x, CWord const& word, CParagraphParameters const& parameters, Lines& lines) {
-    if (reservedWordsLeft() == 0) reserveWords(1);
+    if (wordsToCome_ > 0) --wordsToCome_;
     CTavroRect const box(word.x, word.ascent, word.x + word.width, word.descent);
-    LayoutWord& made = words_->emplace_back(box, word.start, word.end, layout_.reference);
-    return placeWord(x, {words_, &made}, parameters, lines);
+    return placeWord(x, words_->make(box, word.start, word.end, layout_.reference), parameters, lines);
 }
 
 double Filler::ProcessSpace(double, CSpace const& space, CParagraphParameters const& parameters, Lines& lines) {
@@ -182,7 +187,7 @@ double Filler::placeWord(double x, boost::shared_ptr<LayoutWord> word, CParagrap
     if (lines.empty() || hasWrapped(x, word->box.left)) startLine(word->start, parameters, lines);
     LayoutLine& line = *lines.back();
     double const reached = word->box.right;
-    if (line.words.empty()) line.words.reserve(std::min(reservedWordsLeft() + 1, kUsualWordsPerLine));
+    if (line.words.empty()) line.words.reserve(std::min(wordsToCome_ + 1, kUsualWordsPerLine));
     AddWordToLine(line, std::move(word));
     line.remainingWidth = parameters.width - reached;
     return reached;
@@ -195,13 +200,5 @@ void Filler::startLine(LayoutPosition const& position, CParagraphParameters cons
     if (!lines.empty()) SetLineEndPosition(*lines.back(), position);
     lines.push_back(std::move(line));
 }
-
-// The lines point into the vector, so it must never grow: when it is full, a new one takes its place.
-void Filler::reserveWords(std::size_t count) {
-    words_ = boost::make_shared<std::vector<CTavroParWordLayoutObj>>();
-    words_->reserve(count);
-}
-
-std::size_t Filler::reservedWordsLeft() const noexcept { return words_ ? words_->capacity() - words_->size() : 0; }
 
 }  // namespace ParagraphLayouter

@@ -197,6 +197,19 @@ TEST_F(Paginator, RemovesTheLayoutOfAnObjectAndOfAllBelowIt) {
     EXPECT_TRUE(nested->empty());
 }
 
+TEST_F(Paginator, KeepsEveryWordOfALongDocument) {
+    defaultSection()->SetPageHeight(twips(10'000));
+    std::u16string filler;
+    for (int word = 0; word < 1'000; ++word) filler += u" a";
+    std::vector<std::string> expected;
+    for (char16_t letter = u'A'; letter <= u'z'; ++letter) {
+        section({letter + filler});
+        expected.push_back(static_cast<char>(letter) + std::string("@10,20"));
+    }
+    paginator.PaginateDocument();
+    EXPECT_EQ(places(), expected);
+}
+
 TEST_F(Paginator, IsDeletedWhenItsDocumentCloses) {
     struct Watched : CTavroPaginator {
         using CTavroPaginator::CTavroPaginator;

@@ -10,6 +10,10 @@
 #include "tavro/layout/layout_elements.h"
 #include "tavro/layout/paragraph_layout.h"
 
+namespace tavro {
+class WordStore;
+}
+
 namespace ParagraphLayouter {
 
 /// The indexes of the lines that hold a tab or an inline object. Justifying does not spread them.
@@ -21,7 +25,9 @@ public:
     /// The lines made so far.
     using Lines = std::vector<std::unique_ptr<tavro::LayoutLine>>;
 
-    explicit CTavroParagraphLayoutFiller(CTavroParagraphLayoutObj& layout) noexcept : layout_(layout) {}
+    explicit CTavroParagraphLayoutFiller(CTavroParagraphLayoutObj& layout);
+    /// For the library's page renderers, whose paragraphs share one store.
+    CTavroParagraphLayoutFiller(CTavroParagraphLayoutObj& layout, std::shared_ptr<tavro::WordStore> words) noexcept;
     virtual ~CTavroParagraphLayoutFiller();
 
     /// Replaces the object's lines, at least one, and sets its height. It opens the paragraph for writing and may split
@@ -48,12 +54,10 @@ private:
     double placeWord(double x, boost::shared_ptr<tavro::LayoutWord> word, CParagraphParameters const& parameters,
                      Lines& lines);
     void startLine(tavro::LayoutPosition const& position, CParagraphParameters const& parameters, Lines& lines);
-    void reserveWords(std::size_t count);
-    std::size_t reservedWordsLeft() const noexcept;
 
     CTavroParagraphLayoutObj& layout_;
-    /// The paragraph's words in one allocation, of which the lines' pointers share ownership.
-    boost::shared_ptr<std::vector<CTavroParWordLayoutObj>> words_;
+    std::shared_ptr<tavro::WordStore> words_;
+    std::size_t wordsToCome_ = 0;
 };
 
 /// Stacks the lines, whose words still stand on the baseline y = 0, by the paragraph's spacing and sets the height.
