@@ -74,13 +74,26 @@ std::u16string_view keep(std::u16string text) {
     return *buffer = std::move(text);
 }
 
+/// Skips whole blocks that hold no zero, which the compiler tests in one step each. Counting unit by unit would take
+/// a third of a host's time in reading text.
+std::u16string_view upToFirstZero(std::u16string const& text) {
+    constexpr std::size_t kBlock = 8;
+    std::size_t start = 0;
+    for (; start + kBlock <= text.size(); start += kBlock) {
+        std::uint16_t zeros = 0;
+        for (std::size_t i = 0; i < kBlock; ++i) zeros += text[start + i] == 0;
+        if (zeros > 0) break;
+    }
+    return {text.data(), start + pal::viewOf(text.c_str() + start).size()};
+}
+
 /// Zero-terminated.
 std::optional<std::u16string_view> lastingView(std::optional<Text> text) {
     if (!text) return std::nullopt;
     if (auto* const copy = std::get_if<std::u16string>(&*text)) return keep<Buffer::Member>(std::move(*copy));
     CTavroParItem const* const item = std::get<CTavroParItem const*>(*text);
     if (!item) return std::nullopt;
-    return item->GetText();
+    return upToFirstZero(item->GetTextRef());
 }
 
 std::u16string nameOfLanguage(std::uint32_t language) {

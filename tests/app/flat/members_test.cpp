@@ -197,12 +197,12 @@ TEST_F(FlatMembers, OfAParagraphAndItsStyle) {
 TEST_F(FlatMembers, OfItemsAreInheritedFromThoseBefore) {
     auto const paragraph = newParagraph(u"plain");
     format(*paragraph->AppendItem());
-    paragraph->AppendItem()->SetText(std::u16string(u"cut\0off", 7));
+    paragraph->AppendItem()->SetText(std::u16string(u"a text cut\0off early", 20));
     expectUnformatted(*paragraph, 0);
     expectFormatted(*paragraph, 1);
     expectFormatted(*paragraph, 2);
     texts(*paragraph, 1, {{u"Text", u""}});
-    texts(*paragraph, 2, {{u"Text", u"cut"}});
+    texts(*paragraph, 2, {{u"Text", u"a text cut"}});
     doubles(*paragraph, 3, kCharacterDoubles);
     integers(*paragraph, 3, kUnsetCharacterIntegers);
     references(*paragraph, 3, {{u"Font", nullptr}});
