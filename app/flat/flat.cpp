@@ -1,5 +1,6 @@
 #include "tavro/app/flat.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -111,7 +112,8 @@ std::uint32_t TavroModelGetCollection(CTavroDocBase* document, int number, Tavro
     return answer(collection, [&]() -> std::optional<TavroRef> {
         if (number < 1 || number > std::ssize(kCollections)) return std::nullopt;
         auto const model = openForRead<CTavroModelBase>(modelOf(document));
-        return (*model.*kCollections[number - 1])();
+        auto const getter = kCollections[number - 1];
+        return std::invoke(getter, *model);
     });
 }
 
