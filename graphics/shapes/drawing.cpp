@@ -8,7 +8,7 @@ using Folix_Export::PDFRECT;
 namespace tavro {
 namespace {
 
-thread_local ContentWalk const* innermostWalk = nullptr;
+thread_local ContentVisit const* innermostVisit = nullptr;
 
 TavroRef enclosingPageOf(CTavroDocObject const& object) {
     for (auto owner = openForRead(object.GetOwnerRef()); owner; owner = openForRead(owner->GetOwnerRef())) {
@@ -56,13 +56,13 @@ void appendItem(SelectionItems& items, std::unique_ptr<TavroSelectionItem> item)
     items.back() = item.release();
 }
 
-ContentWalk::ContentWalk(CTavroDocObject const& content) : content_(&content), outer_(innermostWalk) {
-    for (ContentWalk const* walk = outer_; walk; walk = walk->outer_) {
-        if (walk->content_ == content_) CTDBException::Raise(CTDBException::Reason::NestedTooDeeply);
+ContentVisit::ContentVisit(CTavroDocObject const& content) : content_(&content), outer_(innermostVisit) {
+    for (ContentVisit const* visit = outer_; visit; visit = visit->outer_) {
+        if (visit->content_ == content_) CTDBException::Raise(CTDBException::Reason::NestedTooDeeply);
     }
-    innermostWalk = this;
+    innermostVisit = this;
 }
 
-ContentWalk::~ContentWalk() { innermostWalk = outer_; }
+ContentVisit::~ContentVisit() { innermostVisit = outer_; }
 
 }  // namespace tavro

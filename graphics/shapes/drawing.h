@@ -46,23 +46,23 @@ void appendItem(SelectionItems& items, std::unique_ptr<TavroSelectionItem> item)
 
 /// Marks an object whose children are being walked on this thread. It throws for one that is met inside itself, as
 /// copies that share their content can be, and when the nesting grows too deep.
-class ContentWalk {
+class ContentVisit {
 public:
-    explicit ContentWalk(CTavroDocObject const& content);
-    ContentWalk(ContentWalk const&) = delete;
-    ContentWalk& operator=(ContentWalk const&) = delete;
-    ~ContentWalk();
+    explicit ContentVisit(CTavroDocObject const& content);
+    ContentVisit(ContentVisit const&) = delete;
+    ContentVisit& operator=(ContentVisit const&) = delete;
+    ~ContentVisit();
 
 private:
     vaultbase::NestingGuard guard_;
     CTavroDocObject const* content_;
-    ContentWalk const* outer_;
+    ContentVisit const* outer_;
 };
 
 /// Calls `visit` with each child, open for reading. The device that it calls may change the list meanwhile.
 template <class Visit>
 void forEachChild(CTavroDocObject const& content, Visit&& visit) {
-    ContentWalk const walk(content);
+    ContentVisit const entered(content);
     for (TavroRef const reference : std::vector<TavroRef>(content.First(), content.End())) {
         if (CTDBObjectPtrT<CTavroDocObject> const child(reference); child) visit(*child);
     }

@@ -71,7 +71,7 @@ CTDBObjectPtr CTavroTextBox::Clone(CTavroDocBase* document, CopyObjectDetails de
 void CTavroTextBox::replaceRootContentWithCloneOf(TavroRef source) {
     auto const former = openForWrite(rootContent_);
     if (auto const content = openForRead(source); content && IsStored()) {
-        ContentWalk const walk(*content);
+        ContentVisit const entered(*content);
         takeAsRootContent(*adopt(content->Clone(GetDocument(), CopyObjectDetails::WithChildren)));
     } else {
         rootContent_ = nullptr;
