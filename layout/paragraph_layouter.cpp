@@ -19,7 +19,7 @@ using Filler = CTavroParagraphLayoutFiller;
 using Type = CElement::Type;
 
 constexpr double kWrapTolerance = 0.01;
-constexpr std::size_t kUsualWordsPerLine = 24;
+constexpr std::size_t kUsualWordsPerLine = 32;
 
 bool hasWrapped(double previousX, double x) { return previousX - x > kWrapTolerance; }
 
@@ -57,6 +57,13 @@ LayoutPosition characterAfter(LayoutPosition position) {
         position.offset = 0;
     }
     return position;
+}
+
+/// Leaves a finished line just the memory that its words need, and the next one a vector that need not grow.
+void passSpareRoom(LayoutLine& finished, LayoutLine& next) {
+    next.words.assign(std::make_move_iterator(finished.words.begin()), std::make_move_iterator(finished.words.end()));
+    next.words.swap(finished.words);
+    next.words.clear();
 }
 
 /// Until now each line ends where the next one starts.
@@ -106,12 +113,13 @@ bool Filler::FillParagraphLayoutObj(bool noAlignment, bool wordBreakFlag) {
 
 Filler::Lines Filler::makeLines(CElementsContainer const& elements, CParagraphParameters const& parameters,
                                 UnspreadLines& unspread) {
-    wordsToCome_ = 0;
-    for (auto const& block : elements.GetBlocks()) wordsToCome_ += block->GetWordCount();
-    words_->reserve(wordsToCome_);
+    std::size_t wordCount = 0;
+    for (auto const& block : elements.GetBlocks()) wordCount += block->GetWordCount();
+    words_->reserve(wordCount);
 
     Lines lines;
     startLine({}, parameters, lines);
+    lines.back()->words.reserve(std::min(wordCount, kUsualWordsPerLine));
     double x = std::numeric_limits<double>::lowest();
     for (auto const& block : elements.GetBlocks()) {
         if (block != elements.GetBlocks().front()) {
@@ -122,6 +130,7 @@ Filler::Lines Filler::makeLines(CElementsContainer const& elements, CParagraphPa
             x = process(x, (*block)[index], parameters, lines, unspread);
         }
     }
+    lines.back()->words.shrink_to_fit();
     return lines;
 }
 
@@ -159,7 +168,6 @@ double Filler::ProcessInlineObject(double x, CInlineObject const& object, CParag
 }
 
 double Filler::ProcessWord(double x, CWord const& word, CParagraphParameters const& parameters, Lines& lines) {
-    if (wordsToCome_ > 0) --wordsToCome_;
     CTavroRect const box(word.x, word.ascent, word.x + word.width, word.descent);
     return placeWord(x, words_->make(box, word.start, word.end, layout_.reference), parameters, lines);
 }
@@ -187,7 +195,6 @@ double Filler::placeWord(double x, boost::shared_ptr<LayoutWord> word, CParagrap
     if (lines.empty() || hasWrapped(x, word->box.left)) startLine(word->start, parameters, lines);
     LayoutLine& line = *lines.back();
     double const reached = word->box.right;
-    if (line.words.empty()) line.words.reserve(std::min(wordsToCome_ + 1, kUsualWordsPerLine));
     AddWordToLine(line, std::move(word));
     line.remainingWidth = parameters.width - reached;
     return reached;
@@ -197,7 +204,10 @@ void Filler::startLine(LayoutPosition const& position, CParagraphParameters cons
     std::unique_ptr<LayoutLine> line(layout_.CreateEmptyTextLine());
     if (!line) throw std::bad_alloc();
     SetLineEndPosition(*line, parameters.paragraph->GetLastItem());
-    if (!lines.empty()) SetLineEndPosition(*lines.back(), position);
+    if (!lines.empty()) {
+        SetLineEndPosition(*lines.back(), position);
+        passSpareRoom(*lines.back(), *line);
+    }
     lines.push_back(std::move(line));
 }
 

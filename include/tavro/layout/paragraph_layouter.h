@@ -57,7 +57,6 @@ private:
 
     CTavroParagraphLayoutObj& layout_;
     std::shared_ptr<tavro::WordStore> words_;
-    std::size_t wordsToCome_ = 0;
 };
 
 /// Stacks the lines, whose words still stand on the baseline y = 0, by the paragraph's spacing and sets the height.
