@@ -23,16 +23,33 @@ std::size_t wrappedParagraphs(CTavroPaginator const& paginator) {
     return count;
 }
 
+/// Added up from the objects, without the heap's overhead. The heap's own count would miss the pages that the library
+/// reuses from an earlier run.
+double layoutBytes(CTavroPaginator const& paginator) {
+    std::size_t bytes = 0;
+    for (CPageLayoutObj const* const page : paginator.GetPages()) {
+        bytes += sizeof(*page);
+        for (CLayoutObj const* const child : page->body) {
+            auto const& paragraph = static_cast<CTavroParagraphLayoutObj const&>(*child);
+            bytes += sizeof(paragraph);
+            for (auto const& line : paragraph.lines) {
+                bytes += sizeof(line) + sizeof(*line) + line->words.capacity() * sizeof(line->words[0]) +
+                         line->words.size() * sizeof(CTavroParWordLayoutObj);
+            }
+        }
+    }
+    return static_cast<double>(bytes);
+}
+
 void paginate(benchmark::State& state) {
     Document document;
     appendProse(document, proseRuns(sizeOf(state)));
-    double const bytesBefore = heapBytes();
     std::optional<CTavroPaginator> paginator;
     for (auto _ : state) {
         untimed(state, [&] { paginator.emplace(document.get()); });
         paginator->PaginateDocument();
     }
-    state.counters["bytes_per_paragraph"] = (heapBytes() - bytesBefore) / sizeOf(state);
+    state.counters["bytes_per_paragraph"] = layoutBytes(*paginator) / sizeOf(state);
     require(state, wrappedParagraphs(*paginator) == sizeOf(state), "not every paragraph was placed");
 }
 

@@ -33,15 +33,10 @@ public:
 private:
     using Chunk = std::vector<CTavroParWordLayoutObj, pal::HugePageAllocator<CTavroParWordLayoutObj>>;
 
-    static constexpr std::size_t kWordsPerPage = pal::kHugePageSize / sizeof(CTavroParWordLayoutObj) + 1;
-    static constexpr std::size_t kMostPagesPerChunk = 8;
-    static constexpr std::size_t kPagesMadePerPageAhead = 4;
+    static constexpr std::size_t kWordsPerPage = pal::kHugePageSize / sizeof(CTavroParWordLayoutObj);
 
-    /// Whole huge pages, in step with what has been made; 0 until that is half a page.
-    std::size_t sharedChunkSize() const noexcept {
-        if (made_ < kWordsPerPage / 2) return 0;
-        return std::min(1 + made_ / kWordsPerPage / kPagesMadePerPageAhead, kMostPagesPerChunk) * kWordsPerPage;
-    }
+    /// A huge page; 0 while the layout is too small to be worth one.
+    std::size_t sharedChunkSize() const noexcept { return made_ < kWordsPerPage / 2 ? 0 : kWordsPerPage; }
 
     boost::shared_ptr<Chunk> chunk_;
     std::size_t made_ = 0;

@@ -8,9 +8,10 @@ namespace tavro::pal {
 
 inline constexpr std::size_t kHugePageSize = std::size_t{2} << 20;
 
-/// Like `operator new`. The whole huge pages of the block are backed by such pages where the system offers them.
+/// Like `operator new`. A block of more than half a huge page lies on such pages where the system offers them.
 void* allocateOnHugePages(std::size_t bytes);
-/// `bytes` is what was asked for.
+/// `bytes` is what was asked for. Up to 256 MiB of single huge pages are kept for reuse, as memory that the kernel may
+/// take back.
 void freeHugePages(void* block, std::size_t bytes) noexcept;
 
 template <class T>
