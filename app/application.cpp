@@ -48,7 +48,8 @@ private:
         traceLifeCycle(u"CTavroCore::GetTavroApplication() is creating CTavroApplication");
         CTavroApplication* made = nullptr;
         if (attempt([&] { made = new (std::nothrow) CTavroApplication; })) {
-            traceLifeCycle(u"CTavroCore::GetTavroApplication() %s created CTavroApplication", hasOrHasNot(made));
+            traceLifeCycle(made ? u"CTavroCore::GetTavroApplication() has created CTavroApplication"
+                                : u"CTavroCore::GetTavroApplication() has NOT created CTavroApplication");
         } else {
             traceLifeCycle(u"CTavroCore::GetTavroApplication(). catch(...)");
         }

@@ -17,6 +17,7 @@ struct CTavroApplication::Plugins {
     std::map<std::u16string, CTavroDocFilter*> filters;
     std::map<std::u16string, CTavroRender*> renders;
     bool loadingFilters = false;
+    bool loadingRenders = false;
 
     /// Leaves no pointer into a freed module.
     void freeModules() noexcept;

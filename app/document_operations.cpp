@@ -63,7 +63,8 @@ CTavroDocBase* CTavroApplication::NewDocument() {
 
     auto transaction = ForwardOnlyTransaction::StartTransaction();
     auto document = buildDocument(this);
-    traceLifeCycle(u"CTavroApplication::NewDocument() %s created CTavroDoc", hasOrHasNot(document != nullptr));
+    traceLifeCycle(document ? u"CTavroApplication::NewDocument() has created CTavroDoc"
+                            : u"CTavroApplication::NewDocument() has NOT created CTavroDoc");
     if (!document) return nullptr;
     transaction.commit();
 
@@ -137,7 +138,8 @@ int CTavroApplication::CloseDocument(CTavroDocBase* document) {
     };
     bool const closed = document && attempt(closeAndUnlist);
     if (closed) delete document;
-    traceLifeCycle(u"CTavroApplication::CloseDocument() %s closed a document", hasOrHasNot(closed));
+    traceLifeCycle(closed ? u"CTavroApplication::CloseDocument() has closed a document"
+                          : u"CTavroApplication::CloseDocument() has NOT closed a document");
     return closed ? 1 : 0;
 }
 

@@ -117,7 +117,9 @@ std::u16string linkTo(std::u16string_view path, std::u16string const& html) {
 /// Browsers do not show TIFF.
 std::u16string thumbnailOf(std::u16string_view path, CxImageFormat format) {
     if (format == CxImageFormat::Tiff) return {};
-    return linkTo(path, pal::Format(u"<img border='0' width='40' height='40' src='%ls'>", escapeHtml(path)));
+    std::u16string const address = escapeHtml(path);
+    return pal::Format(u"<a href='%ls' TARGET='_blank'><img border='0' width='40' height='40' src='%ls'></a>", address,
+                       address);
 }
 
 CTavroImageFill const* imageFillOf(CTavroShape const& shape) {

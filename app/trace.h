@@ -16,7 +16,4 @@ void traceDetail(char16_t const* format, Arguments const&... arguments) noexcept
 
 inline bool detailsAreTraced() noexcept { return CTavroTracer::IsLevelEnabled(TavroTraceLevel::Details); }
 
-/// The verb of a line such as "... has NOT created ...".
-constexpr char16_t const* hasOrHasNot(bool succeeded) noexcept { return succeeded ? u"has" : u"has NOT"; }
-
 }  // namespace tavro

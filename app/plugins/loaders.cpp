@@ -15,6 +15,8 @@ namespace {
 
 constexpr char const* kFilterExport = "GetFilter";
 constexpr char const* kRenderExport = "GetRender";
+constexpr char16_t const* kFiltersNotDestroyed =
+    u"CTavroApplication::UnloadFilters() - Canceled filters destruction as some filter modules are already unloaded.";
 
 enum class Supply { NoExport, Nothing, Filed };
 
@@ -59,6 +61,7 @@ void CTavroApplication::Plugins::freeModules() noexcept {
 bool CTavroApplication::LoadRenders() {
     traceLifeCycle(u"CTavroApplication::LoadRenders()");
     std::scoped_lock const lock(plugins_->mutex);
+    plugins_->loadingRenders = true;
     int filed = 0;
     for (auto const& entry : plugins_->modules) {
         bool const asked = attempt([&] {
@@ -66,6 +69,7 @@ bool CTavroApplication::LoadRenders() {
         });
         if (!asked) traceLifeCycle(u"CTavroApplication::LoadRenders(). %d renderer has NOT been loaded", filed);
     }
+    plugins_->loadingRenders = false;
     traceLifeCycle(u"CTavroApplication::LoadRenders(). Render Table size is %d", plugins_->renders.size());
     return !plugins_->renders.empty();
 }
@@ -77,8 +81,10 @@ bool CTavroApplication::LoadFilters() {
         bool const asked = attempt([&] {
             Supply const supply = fileObjectOf(*entry.second, kFilterExport, plugins_->filters);
             if (supply == Supply::Filed) return;
-            traceLifeCycle(u"CTavroApplication::LoadFilters(). %s is nullptr of %d filter",
-                           supply == Supply::NoExport ? u"ProcGetFilter" : u"TavroDocFilterPtr", number);
+            traceLifeCycle(supply == Supply::NoExport
+                               ? u"CTavroApplication::LoadFilters(). ProcGetFilter is nullptr of %d filter"
+                               : u"CTavroApplication::LoadFilters(). TavroDocFilterPtr is nullptr of %d filter",
+                           number);
         });
         if (!asked) traceLifeCycle(u"CTavroApplication::LoadFilters(). %d filter has NOT been loaded", number);
         ++number;
@@ -95,32 +101,47 @@ CTavroDocFilter* CTavroApplication::findFilter(std::u16string const& id) {
         // A module that asks while it is being asked gets only what has been filed so far.
         if (std::exchange(plugins_->loadingFilters, true)) return nullptr;
         LoadFilters();
-        for (auto const& [name, module] : plugins_->modules) module->Unload();
+        // While renderers are being loaded it is a module that asks, and it is not kept until it has answered.
+        if (!plugins_->loadingRenders) {
+            for (auto const& [name, module] : plugins_->modules) module->Unload();
+        }
         plugins_->loadingFilters = false;
     }
     return plugins_->filters[id];
 }
 
 CTavroDocFilter* CTavroApplication::GetTavroFilter(char16_t const* id) {
-    char16_t const* const shownId = id ? id : u"filterID = nullptr";
-    traceLifeCycle(u"CTavroApplication::GetTavroFilter() is trying to load a filter, %s", shownId);
-    CTavroDocFilter* filter = nullptr;
-    if (id && !attempt([&] { filter = findFilter(id); })) {
-        traceLifeCycle(u"CTavroApplication::GetTavroFilter() has NOT loaded a filter (2), %s", shownId);
+    if (!id) {
+        traceLifeCycle(u"CTavroApplication::GetTavroFilter() is trying to load a filter, filterID = nullptr");
+        traceLifeCycle(u"CTavroApplication::GetTavroFilter() has NOT loaded a filter, filterID = nullptr");
         return nullptr;
     }
-    traceLifeCycle(u"CTavroApplication::GetTavroFilter() %s loaded a filter, %s", hasOrHasNot(filter), shownId);
+    traceLifeCycle(u"CTavroApplication::GetTavroFilter() is trying to load a filter, %s", id);
+    CTavroDocFilter* filter = nullptr;
+    if (!attempt([&] { filter = findFilter(id); })) {
+        traceLifeCycle(u"CTavroApplication::GetTavroFilter() has NOT loaded a filter (2), %s", id);
+        return nullptr;
+    }
+    traceLifeCycle(filter ? u"CTavroApplication::GetTavroFilter() has loaded a filter, %s"
+                          : u"CTavroApplication::GetTavroFilter() has NOT loaded a filter, %s",
+                   id);
     return filter;
 }
 
 CTavroRender* CTavroApplication::GetTavroRender(char16_t const* id) {
-    char16_t const* const shownId = id ? id : u"renderID = nullptr";
-    traceLifeCycle(u"CTavroApplication::GetTavroRender() is trying to get a renderer, %s", shownId);
+    if (!id) {
+        traceLifeCycle(u"CTavroApplication::GetTavroRender() is trying to get a renderer, renderID = nullptr");
+        traceLifeCycle(u"CTavroApplication::GetTavroRender() has NOT gotten a renderer, renderID = nullptr");
+        return nullptr;
+    }
+    traceLifeCycle(u"CTavroApplication::GetTavroRender() is trying to get a renderer, %s", id);
     CTavroRender* const render = orOnFailure(nullptr, [&] {
         std::scoped_lock const lock(plugins_->mutex);
-        return id ? plugins_->renders[id] : nullptr;
+        return plugins_->renders[id];
     });
-    traceLifeCycle(u"CTavroApplication::GetTavroRender() %s gotten a renderer, %s", hasOrHasNot(render), shownId);
+    traceLifeCycle(render ? u"CTavroApplication::GetTavroRender() has gotten a renderer, %s"
+                          : u"CTavroApplication::GetTavroRender() has NOT gotten a renderer, %s",
+                   id);
     return render;
 }
 
@@ -132,9 +153,7 @@ int CTavroApplication::UnloadFilters() {
     if (allAreFilterModules(plugins_->modules)) {
         for (auto const& [id, filter] : filters) delete filter;
     } else {
-        traceDetail(
-            u"CTavroApplication::UnloadFilters() - Canceled filters destruction as some filter modules are already "
-            u"unloaded.");
+        traceDetail(kFiltersNotDestroyed);
     }
     return 1;
 }

@@ -20,7 +20,8 @@ bool CTavroDllinterface::Load(char16_t const* path) {
     }
     module_ = windows::Module::load(file);
     bool const loaded = static_cast<bool>(module_);
-    traceLifeCycle(u"CTavroDllinterface::Load() %s loaded %s", hasOrHasNot(loaded), path);
+    traceLifeCycle(
+        loaded ? u"CTavroDllinterface::Load() has loaded %s" : u"CTavroDllinterface::Load() has NOT loaded %s", path);
     return loaded;
 }
 

@@ -133,5 +133,11 @@ TEST_F(Modules, MayCallTheApplicationWhileItLoadsThem) {
     EXPECT_THAT(trace.lines(), Contains("CTavroApplication::CTavroApplication()").Times(1));
 }
 
+TEST_F(Modules, OneThatAsksForAFilterToMakeItsRendererIsNotFreedMeanwhile) {
+    install("Filter");
+    install("RendererOfFilter");
+    EXPECT_NE(GetAppCore()->GetTavroRender(u"Empty render"), nullptr);
+}
+
 }  // namespace
 }  // namespace tavro::test

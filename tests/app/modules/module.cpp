@@ -38,6 +38,12 @@ CTavroRender* GetRender() {
     return &render;
 }
 
+#elif defined(MODULE_RendererOfFilter)
+CTavroRender* GetRender() {
+    static CTavroRender render;
+    return GetAppCore()->GetTavroFilter(u"filter") ? &render : nullptr;
+}
+
 #elif defined(MODULE_Empty)
 CTavroDocFilter* GetFilter() { return nullptr; }
 CTavroRender* GetRender() { return nullptr; }
