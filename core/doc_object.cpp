@@ -71,8 +71,9 @@ void CTavroDocObject::CopyObject(CTDBObject const& source, CopyObjectDetails det
 
 CTDBObject* CTavroDocObject::backupCopy() const { return snapshotOf(*this); }
 
+// An object that undo has taken out still names its document, and may outlive it.
 vaultbase::ObjectHistoryTracker* CTavroDocObject::getHistoryTracker() const {
-    return document_ ? document_->getHistoryTracker() : nullptr;
+    return document_ && IsValid() ? document_->getHistoryTracker() : nullptr;
 }
 
 void CTavroDocObject::OnAddObject() {

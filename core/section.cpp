@@ -146,6 +146,7 @@ void CTavroSection::releaseUses() {
 
 void CTavroSection::onAttached() {
     if (auto const pageData = openForWrite<CTavroPageData>(pageData_)) {
+        if (pageData->GetDocument() == GetDocument()) return;
         pageData->DetachDocument(true);
         pageData->AttachDocument(GetDocument(), 0);
     } else {

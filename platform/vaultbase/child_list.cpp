@@ -72,10 +72,21 @@ TavroRef ChildList::at(std::size_t index) const noexcept {
     return *node;
 }
 
+// Only a cursor that stands before a change keeps its index, and only for a neighbour is that known without a walk.
+void ChildList::keepCursorBefore(const_iterator change) noexcept {
+    if (!shortcuts_ || !shortcuts_->lastRead || change == end()) return;
+    auto& cursor = shortcuts_->lastRead;
+    if (cursor->node == change.node_ && cursor->index > 0) {
+        cursor = {cursor->index - 1, std::prev(cursor->node)};
+    } else if (std::next(cursor->node) != change.node_) {
+        cursor.reset();
+    }
+}
+
 ChildList::const_iterator ChildList::insert(const_iterator before, TavroRef child) {
+    keepCursorBefore(before);
     auto const node = nodes_.insert(before.node_, child);
     if (shortcuts_) {
-        if (before != end()) shortcuts_->lastRead.reset();
         auto& positions = shortcuts_->positions;
         if (!positions.empty() && !attempt([&] { positions.insert_or_assign(child, node); })) positions.clear();
     }
@@ -83,8 +94,8 @@ ChildList::const_iterator ChildList::insert(const_iterator before, TavroRef chil
 }
 
 void ChildList::erase(const_iterator position) noexcept {
+    keepCursorBefore(position);
     if (shortcuts_) {
-        shortcuts_->lastRead.reset();
         // A child that moves within the list is inserted before it is erased; its entry then names the new node.
         auto const found = shortcuts_->positions.find(*position);
         if (found != shortcuts_->positions.end() && found->second == position.node_) shortcuts_->positions.erase(found);

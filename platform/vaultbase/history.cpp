@@ -1,5 +1,6 @@
 #include "tavro/vaultbase/history.h"
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
@@ -18,10 +19,19 @@ std::uint64_t nextStepNumber() noexcept {
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-/// The object of an entry; null when it has been destroyed or has moved to another document.
+/// The object of an entry; null when it has been destroyed or is another document's now.
 CTDBObject* objectOf(Entry const& entry, ObjectHistoryTracker const& tracker) {
     CTDBObject* const object = slots::find(entry.reference);
-    return object && (object->GetID() == 0 || object->getHistoryTracker() == &tracker) ? object : nullptr;
+    if (!object) return nullptr;
+    // The document of one that is not stored may be gone. A snapshot replaces all that it left in the object.
+    bool const ours = object->IsStored() ? object->GetID() == 0 || object->getHistoryTracker() == &tracker
+                                         : entry.snapshot || Store::entryOf(*object).lastHistory == &tracker;
+    return ours ? object : nullptr;
+}
+
+auto keepAlive(CTDBObject& object) noexcept {
+    object.addRef();
+    return decltype(Entry::keptAlive)(&object);
 }
 
 bool isInDocument(CTDBObject const& object) { return object.IsStored() && object.GetID() != 0; }
@@ -36,13 +46,22 @@ std::optional<EntryType> changeBetween(bool inDocumentBefore, bool inDocumentAft
 }
 
 void exchangeState(CTDBObject& object, Entry& entry) {
-    if (!entry.keptAlive) entry.keptAlive = CTDBObjectPtr(&object);
+    if (!entry.keptAlive) entry.keptAlive = keepAlive(object);
     if (entry.snapshot) Store::entryOf(*entry.snapshot).exchangeWith(*entry.snapshot, object);
     Store::setStage(object, std::exchange(entry.stage, Store::entryOf(object).stage));
     if (entry.stage == Store::Stage::Stored && !object.IsStored()) object.OnCancelObject();
 }
 
 }  // namespace
+
+void ObjectHistoryStorage::LetGo::operator()(CTDBObject* object) const noexcept {
+    StoreEntry& entry = Store::entryOf(*object);
+    if (entry.callerHolds) {
+        --entry.counts;
+    } else {
+        object->dispose();
+    }
+}
 
 void MemoryObjectHistoryStorage::append(Entry entry, bool startsStep) {
     if (startsStep && undoneSteps() > 0) {
@@ -108,8 +127,7 @@ void MemoryObjectHistoryTracker::recordWrite(CTDBObject& object) {
     std::unique_ptr<CTDBObject> snapshot(object.backupCopy());
     // A write that could not be undone must not happen.
     if (!snapshot || !Store::entryOf(*snapshot).exchangeWith) CTDBException::Raise(CTDBException::Reason::NotCopied);
-    record(object,
-           {.keptAlive = CTDBObjectPtr(&object), .snapshot = std::move(snapshot), .stage = Store::Stage::Stored});
+    record(object, {.keptAlive = keepAlive(object), .snapshot = std::move(snapshot), .stage = Store::Stage::Stored});
 }
 
 bool MemoryObjectHistoryTracker::restoreStep(bool undo) {
@@ -130,6 +148,8 @@ bool MemoryObjectHistoryTracker::restoreStep(bool undo) {
 }
 
 void MemoryObjectHistoryTracker::restore(std::span<Entry> entries, bool undo) {
+    // An object that has been in another history meanwhile has two entries in the step, and undo takes the later first.
+    std::ranges::reverse(entries);
     auto const forEachObject = [&](auto visit) {
         for (Entry& entry : entries) {
             if (CTDBObject* const object = objectOf(entry, *this)) visit(*object, entry);
@@ -140,7 +160,10 @@ void MemoryObjectHistoryTracker::restore(std::span<Entry> entries, bool undo) {
         OpenedObject const opened(entry.reference, true);
         if (change) OnUndoRedoObjectRestoring(undo, &object, entry.snapshot.get(), *change);
     });
-    forEachObject(exchangeState);
+    forEachObject([&](CTDBObject& object, Entry& entry) {
+        Store::entryOf(object).lastHistory = this;
+        exchangeState(object, entry);
+    });
     forEachObject([&](CTDBObject& object, Entry const& entry) {
         auto const change = changeBetween(wasInDocument(object, entry), isInDocument(object));
         OpenedObject const opened(entry.reference, true);

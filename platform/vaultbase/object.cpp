@@ -15,6 +15,7 @@ constexpr int kDeepestNesting = 400;
 constexpr int kDeepestRemoval = 64;
 
 constinit thread_local int nestingDepth = 0;
+constinit thread_local bool nestedTooDeeply = false;
 
 /// One call of `RemoveObject` with all the removals that it causes. They recurse up to a fixed depth; what lies deeper
 /// waits until the stack has unwound.
@@ -87,11 +88,13 @@ bool CTDBObject::RemoveObject() {
 
 bool CTDBObject::DestroyObject() noexcept {
     if (entry_->stage != Stage::Unstored) return false;
+    entry_->callerHolds = false;
     if (entry_->counts == 0) Store::release(*this);
     return true;
 }
 
 void CTDBObject::dispose() const noexcept {
+    entry_->callerHolds = false;
     if (--entry_->counts == 0) Store::release(*this);
 }
 
@@ -116,8 +119,11 @@ void CTDBObject::writeFinite(double& field, double value) {
 }
 
 NestingGuard::NestingGuard() {
-    if (nestingDepth == kDeepestNesting) CTDBException::Raise(CTDBException::Reason::NestedTooDeeply);
+    if (nestingDepth == kDeepestNesting) nestedTooDeeply = true;
+    if (nestedTooDeeply) CTDBException::Raise(CTDBException::Reason::NestedTooDeeply);
     ++nestingDepth;
 }
 
-NestingGuard::~NestingGuard() { --nestingDepth; }
+NestingGuard::~NestingGuard() {
+    if (--nestingDepth == 0) nestedTooDeeply = false;
+}

@@ -26,7 +26,7 @@ StoreEntry const* entryToCheck(CTDBObject const* object) {
 }  // namespace
 
 void recordUnassertedWrite(CTDBObject& object) {
-    if (!object.IsStored() || !Store::entryOf(object).tracked) return;
+    if (!object.IsStored() || !Store::entryOf(object).lastHistory) return;
     auto const transaction = transactions::ForwardOnlyTransaction::StartTransaction();
     OpenedObject const opened(object.GetReference(), true);
     TDBAssertWriteAllowed(&object);
@@ -72,6 +72,7 @@ void Store::drop(CTDBObject& object) {
     node.leaveOwner();
     node.releaseChildren();
     forget(object);
+    entryOf(object).callerHolds = true;
     object.OnCancelObject();
 }
 
@@ -83,7 +84,7 @@ void Store::forget(CTDBObject& object) noexcept {
 }
 
 void Store::track(CTDBObject& object, ObjectHistoryTracker& tracker, bool justAdded) {
-    entryOf(object).tracked = true;
+    entryOf(object).lastHistory = &tracker;
     if (justAdded) {
         tracker.recordAddition(object);
     } else {
@@ -145,6 +146,6 @@ void TDBAssertWriteAllowed(CTDBObject const* object) {
     auto const* const entry = tavro::vaultbase::entryToCheck(object);
     if (!entry) return;
     if (entry->writeOpens == 0) CTDBException::Raise(Reason::NotOpenForWriting);
-    if (!entry->tracked) return;
+    if (!entry->lastHistory) return;
     if (auto* const tracker = object->getHistoryTracker()) tracker->recordWrite(const_cast<CTDBObject&>(*object));
 }

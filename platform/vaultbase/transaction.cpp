@@ -44,9 +44,11 @@ void CTDBTransaction::rollback() noexcept { end(); }
 void CTDBTransaction::end() noexcept {
     if (std::exchange(ended_, true)) return;
     // It need not be the innermost: an outer transaction may be ended first.
-    CTDBTransaction** link = &activeTransaction;
-    while (*link && *link != this) link = &(*link)->enclosing_;
-    if (*link) *link = enclosing_;
+    CTDBTransaction* inner = activeTransaction;
+    while (inner && inner->enclosing_ != this) inner = inner->enclosing_;
+    if (activeTransaction == this) activeTransaction = enclosing_;
+    if (inner) inner->enclosing_ = enclosing_;
+    if (inner && !enclosing_) return inner->lingering_.swap(lingering_);
 
     for (CTDBObject const* const object : std::exchange(lingering_, {})) {
         Store::entryOf(*object).readOpens = Store::entryOf(*object).writeOpens = 0;

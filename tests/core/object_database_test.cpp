@@ -83,7 +83,10 @@ TEST_F(ObjectDatabase, ARemovedObjectLingersWhileItIsOpenOrCounted) {
     EXPECT_FALSE(plain->RemoveObject());
     EXPECT_THAT([&] { plain->GetSize(); }, failsWith(Reason::Removed));
 
+    auto inner = Transaction::StartTransaction();
     transaction.commit();
+    EXPECT_EQ(vaultbase::CountLiveObjects(), before + 2) << "a transaction is still active";
+    inner.commit();
     EXPECT_EQ(vaultbase::CountLiveObjects(), before + 1);
     EXPECT_FALSE(counted->IsValid());
     counted.reset();
@@ -118,6 +121,7 @@ TEST_F(ObjectDatabase, ALongChildListAgreesWithAPlainVectorOverRandomEdits) {
         std::size_t const index = random() % (expected.size() + 1);
         TavroRef const there = index < expected.size() ? expected[index] : nullptr;
         ASSERT_EQ(children.at(index), there);
+        children.at(index + random() % 5 - 2);  // The edit then falls before, on or after the child last read.
         ASSERT_EQ(*children.find(there), there);
         unsigned const action = there ? random() % 6 : 0;
         if (action < 3) {
@@ -146,6 +150,17 @@ TEST_F(ObjectDatabase, ShallowCopiesShareChildrenWithoutOwningThem) {
 
     static_cast<CTavroDocObject&>(*paragraph).CTavroDocObject::CopyObject(*source, Details::SameDocument);
     EXPECT_EQ(paragraph->GetSize(), 0U) << "it would be its own child";
+}
+
+TEST_F(ObjectDatabase, ADeepCopyOfCirclesOfSharedChildrenEnds) {
+    auto const root = newNode();
+    CTDBObjectPtrT<CTavroContainer> const branches[] = {newNode(), newNode()};
+    for (auto const& branch : branches) root->AddChild(branch.get());
+    for (auto const& branch : branches) {
+        ASSERT_TRUE(branch->AddChild(adopt(root->Clone(&document, Details::SameDocument)).get()));
+    }
+    EXPECT_TRUE(adopt(root->Clone(&document, Details::WithChildren)));
+    EXPECT_NO_THROW(newNode()->SizeOf(true)) << "the next walk starts afresh";
 }
 
 TEST_F(ObjectDatabase, AVeryDeepTreeIsRemovedWholeAndRefusedByRecursiveWalks) {

@@ -150,5 +150,12 @@ TEST_F(HeaderFooterBlock, IsPassedOverWhenATopicLooksForSections) {
     EXPECT_EQ(topic()->GetLastSection(), last);
 }
 
+TEST_F(Section, RenumberingLeavesThePageDataItsId) {
+    auto const section = addSection(document);
+    std::uint32_t const pageDataId = openForRead(section->GetPageData())->GetID();
+    ASSERT_TRUE(section->DetachDocument(true) && section->AttachDocument(&document, 500));
+    EXPECT_EQ(document.ToTavroRef(pageDataId), section->GetPageData());
+}
+
 }  // namespace
 }  // namespace tavro::test

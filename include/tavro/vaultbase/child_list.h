@@ -12,7 +12,8 @@ namespace tavro::vaultbase {
 /// The references of an object's children, in order, none twice. Only the object itself changes the list.
 ///
 /// An iterator stays valid until its own child leaves the list, or until undo or redo restores the object. `size` takes
-/// constant time, and so, amortised, do `find` and `at` with neighbouring indexes.
+/// constant time, and so, amortised, do `find` and `at` with neighbouring indexes, also while children come and go
+/// at the index last read.
 class TAVRO_API ChildList {
     using Nodes = std::list<TavroRef>;
 
@@ -67,6 +68,7 @@ private:
 
     const_iterator insert(const_iterator before, TavroRef child);
     void erase(const_iterator position) noexcept;
+    void keepCursorBefore(const_iterator change) noexcept;
     /// Null for a list that is short enough to walk, and when memory is out.
     Shortcuts* shortcuts() const noexcept;
 

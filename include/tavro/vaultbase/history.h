@@ -22,11 +22,16 @@ public:
     /// What restoring an entry does to the document.
     enum class EntryType : std::uint32_t { Added = 1, Modified = 2, Removed = 3 };
 
+    /// Gives back a history's count on an object. Unlike a counted pointer, it never ends one that the caller holds.
+    struct TAVRO_API LetGo {
+        void operator()(CTDBObject* object) const noexcept;
+    };
+
     /// One object's state on the far side of one step. Undo and redo both swap it with the present state.
     struct Entry {
         TavroRef reference = nullptr;
         /// Empty while an object that the step added is stored: its constructor may yet throw.
-        CTDBObjectPtr keptAlive;
+        std::unique_ptr<CTDBObject, LetGo> keptAlive;
         /// Null when the step added the object.
         std::unique_ptr<CTDBObject> snapshot;
         StoreEntry::Stage stage = StoreEntry::Stage::Removed;

@@ -101,11 +101,12 @@ struct StoreEntry {
     TavroRef slot = nullptr;  ///< Taken when first stored and kept for life, so that undo can revive references.
     void (*exchangeWith)(CTDBObject& snapshot, CTDBObject& live) = nullptr;  ///< Only a snapshot has it.
     std::uint64_t recordedStep = 0;                                          ///< The last step that has its state.
+    ObjectHistoryTracker const* lastHistory = nullptr;  ///< Only compared: the history may be gone.
     std::uint32_t counts = 0;
     std::uint32_t readOpens = 0;
     std::uint32_t writeOpens = 0;
     Stage stage = Stage::Unstored;
-    bool tracked = false;
+    bool callerHolds = false;  ///< Dropped, and since then neither destroyed nor let go by a counted pointer.
     bool beingRemoved = false;
     bool hasEverOwned = false;
 };
@@ -216,7 +217,8 @@ private:
 namespace tavro::vaultbase {
 
 /// Stands in every function that recurses through the object tree. It throws `CTDBException` when a document is nested
-/// so deeply, or so circularly, that going on could overflow the stack.
+/// so deeply, or so circularly, that going on could overflow the stack. From then on every guard throws until the
+/// outermost has gone, so that a walk which swallows failures does not try every way round a circle.
 class TAVRO_API NestingGuard {
 public:
     NestingGuard();

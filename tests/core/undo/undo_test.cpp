@@ -130,6 +130,39 @@ TEST_F(Undo, TakesBackDetachingAndRenumbering) {
     }
 }
 
+TEST_F(Undo, ADroppedObjectStaysTheCallersWhenTheHistoryGoes) {
+    CTavroParagraph* const moved = CTavroParagraph::CreateParagraph(&tracked);
+    CTavroParagraph* const destroyed = CTavroParagraph::CreateParagraph(&tracked);
+    tracked.EndStep();
+    ASSERT_TRUE(moved->DetachDocument(false) && destroyed->DetachDocument(false));
+    ASSERT_TRUE(destroyed->DestroyObject());
+
+    std::size_t const before = vaultbase::CountLiveObjects();
+    tracked.SetRecording(false);
+    ASSERT_EQ(vaultbase::CountLiveObjects(), before - 1);
+    EXPECT_TRUE(moved->AttachDocument(&document, 0));
+}
+
+TEST_F(Undo, BringsBackAnObjectThatHasBeenInAnotherHistory) {
+    auto const paragraph = addParagraph(*addSection(tracked), u"text");
+    tracked.EndStep();
+    std::string const before = stateOf(tracked);
+    for (bool const keep : {true, false}) {
+        for (bool const comesBack : {true, false}) {
+            auto other = std::make_unique<CTavroDocBaseEx>();
+            ASSERT_TRUE(paragraph->DetachDocument(keep) && paragraph->AttachDocument(other.get(), 0));
+            if (comesBack) {
+                ASSERT_TRUE(paragraph->DetachDocument(keep) && paragraph->AttachDocument(&tracked, 0));
+            } else {
+                ASSERT_TRUE(other->Undo());
+            }
+            other.reset();
+            ASSERT_TRUE(tracked.Undo());
+            ASSERT_EQ(stateOf(tracked), before) << "keep " << keep << ", comes back " << comesBack;
+        }
+    }
+}
+
 TEST_F(Undo, ASnapshotIsOfTheObjectsOwnClassAndUsesNoStyle) {
     auto const style = adopt(CTavroParStyle::CreateTavroParStyle(&document));
     auto const paragraph = newParagraph();
