@@ -1,7 +1,6 @@
 // How selected shapes, areas and frames show on a device context.
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "graphics/shapes/drawing.h"
 #include "graphics/shapes/visibility.h"
@@ -16,10 +15,6 @@ using namespace tavro::windows;
 using Folix_Export::PDFRECT;
 
 namespace {
-
-/// A context takes whole coordinates, so figures are drawn in thousandths under a transform that scales them back.
-constexpr int kFineUnits = 1000;
-constexpr CGSMatrix kFromFineUnits{.a = 1.0 / kFineUnits, .d = 1.0 / kFineUnits};
 
 struct PenLook {
     PenStyle style;
@@ -46,7 +41,6 @@ bool invert(HDC context, PenLook const& look, CGSMatrix const& world, auto drawi
 }
 
 int whole(double coordinate) { return truncateTo<int>(coordinate); }
-int fine(double coordinate) { return whole(coordinate * kFineUnits); }
 
 /// The lines from the first corner to the last.
 bool traceCorners(HDC context, Quad const& corners, int (*toLogical)(double)) {
@@ -67,8 +61,7 @@ std::optional<Target> targetOf(CTavroRectSelectionItem const& item, TavroDeviceC
     HDC const context = info ? info->GetDirectContext() : nullptr;
     auto const world = worldMatrixOf(context);
     Quad const corners{item.getCornerPoint(0), item.getCornerPoint(1), item.getCornerPoint(2), item.getCornerPoint(3)};
-    auto const finite = [](CTavroVertex corner) { return std::isfinite(corner.x) && std::isfinite(corner.y); };
-    if (!world || !std::ranges::all_of(corners, finite)) return std::nullopt;
+    if (!world || !std::ranges::all_of(corners, &CTavroVertex::IsFinite)) return std::nullopt;
     return Target{context, *world, corners};
 }
 
@@ -77,7 +70,7 @@ bool invertArea(Target const& target) {
     return invert(context, kAreaPen, CGSMatrix(kFromFineUnits).Concat(target.world), [&] {
         TemporaryTool const brush(context, CreateBrushIndirect(&kAreaBrush));
         if (!brush || !BeginPath(context)) return false;
-        bool const traced = traceCorners(context, target.corners, fine) && CloseFigure(context);
+        bool const traced = traceCorners(context, target.corners, toFineUnits) && CloseFigure(context);
         return EndPath(context) && traced && StrokeAndFillPath(context);
     });
 }
@@ -88,8 +81,8 @@ bool invertFrame(Target const& target) {
         for (std::size_t edge = 0; edge < target.corners.size(); ++edge) {
             CTavroVertex const from = target.world.Transform(target.corners[edge]);
             CTavroVertex const to = target.world.Transform(target.corners[(edge + 1) % target.corners.size()]);
-            MoveToEx(target.context, fine(from.x), fine(from.y));
-            if (!LineTo(target.context, fine(to.x), fine(to.y))) return false;
+            MoveToEx(target.context, toFineUnits(from.x), toFineUnits(from.y));
+            if (!LineTo(target.context, toFineUnits(to.x), toFineUnits(to.y))) return false;
         }
         return true;
     });
@@ -98,8 +91,8 @@ bool invertFrame(Target const& target) {
 bool invertGrips(Target const& target, Quad const& middles) {
     auto const drawGrip = [&](CTavroVertex onPage) {
         auto const [x, y] = target.world.Transform(onPage);
-        return Rectangle(target.context, fine(x - kGripRadius), fine(y - kGripRadius), fine(x + kGripRadius),
-                         fine(y + kGripRadius));
+        return Rectangle(target.context, toFineUnits(x - kGripRadius), toFineUnits(y - kGripRadius), toFineUnits(x + kGripRadius),
+                         toFineUnits(y + kGripRadius));
     };
     return invert(target.context, kGripPen, kFromFineUnits, [&] {
         return std::ranges::all_of(target.corners, drawGrip) && std::ranges::all_of(middles, drawGrip);
@@ -123,7 +116,7 @@ bool invertOutline(CTavroShape const& shape, TavroDeviceContextInfo const& info)
 bool CTavroShapeSelectionItem::draw(TavroDeviceContextInfo const* info, TavroDeviceContextCache* cache,
                                     PDFRECT const* clip) {
     using enum CTavroDeviceContextType;
-    return hasDevice(info) && orOnFailure(false, [&] {
+    return withDevice(info, [&] {
                CTDBObjectPtrT<CTavroShape> const shape(getObjectRef());
                if (!shape) return false;
                if (!shape->objectIsVisible(info, shape->getShapeBounds(), clip, nullptr)) return true;

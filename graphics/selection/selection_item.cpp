@@ -36,7 +36,7 @@ bool CTavroRectSelectionItem::operator==(CTavroRectSelectionItem const& other) c
 TavroSelectionItem* CTavroRectSelectionItem::clone() const { return new CTavroRectSelectionItem(*this); }
 
 void CTavroSimpleBBoxSelectionItem::add(CTavroVertex const& distance) noexcept {
-    if (!std::isfinite(distance.x) || !std::isfinite(distance.y)) return;
+    if (!distance.IsFinite()) return;
     for (CTavroVertex& corner : corners()) corner = {corner.x + distance.x, corner.y + distance.y};
 }
 

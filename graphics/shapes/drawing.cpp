@@ -21,19 +21,21 @@ TavroRef enclosingPageOf(CTavroDocObject const& object) {
 
 bool appendDeviceBox(CTavroShape const& shape, TavroDeviceContextInfo const* info, PDFRECT const& clip,
                      std::vector<TavroBBox>& boxes) {
-    return hasDevice(info) && attempt([&] {
+    return withDevice(info, [&] {
                PDFRECT onDevice;
                shape.objectIsVisible(info, shape.getShapeBounds(), &clip, &onDevice);
                boxes.push_back({.rectangle = onDevice, .object = shape.GetReference()});
+return true;
            });
 }
 
 bool identifyWholeShape(CTavroShape const& shape, TavroDeviceContextInfo const* info, PDFRECT const& rectangle,
                         CTavroSelectionType mode, SelectionItems& items, TavroRef reference) {
-    return hasDevice(info) && attempt([&] {
+    return withDevice(info, [&] {
                TDBAssertReadAllowed(&shape);
-               if (mode != CTavroSelectionType::Rectangle && mode != CTavroSelectionType::Page) return;
+               if (mode != CTavroSelectionType::Rectangle && mode != CTavroSelectionType::Page) return true;
                if (isHit(shape, info, rectangle, mode, reference)) selectOnPage(shape, items);
+return true;
            });
 }
 

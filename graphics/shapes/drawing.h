@@ -14,13 +14,19 @@ using SelectionItems = std::vector<TavroSelectionItem*>;
 
 inline bool hasDevice(TavroDeviceContextInfo const* info) noexcept { return info && info->GetDevice(); }
 
-// These three are whole operations: they answer false without information or device, and for any exception.
+// These four are whole operations: they answer false without information or device, and for any exception.
+
+/// What `work` answers.
+template <class Work>
+bool withDevice(TavroDeviceContextInfo const* info, Work&& work) {
+    return hasDevice(info) && orOnFailure(false, work);
+}
 
 /// The frame of every `draw`: what `work(device)` answers, between `BeginObject` and `EndObject`.
 template <class Work>
 bool drawObject(CTavroDocObject const& object, TavroDeviceContextInfo const* info, Work&& work) {
     if (!info || !attempt([&] { info->BeginObject(&object); })) return false;
-    bool const drawn = hasDevice(info) && orOnFailure(false, [&] { return work(*info->GetDevice()); });
+    bool const drawn = withDevice(info, [&] { return work(*info->GetDevice()); });
     return attempt([&] { info->EndObject(&object); }) && drawn;
 }
 

@@ -18,8 +18,6 @@ using Folix_Export::PDFRECT;
 
 namespace {
 
-/// A context takes whole coordinates, so the outline is drawn in thousandths of a point.
-constexpr double kUnitsPerPoint = 1000.0;
 constexpr double kOutlineInsetPixels = 2.0;
 constexpr windows::COLORREF kOutlineColor = windows::RGB(255, 128, 0);
 
@@ -41,14 +39,14 @@ void drawOutline(CTavroTextBox const& box, windows::HDC context) {
     SavedState const saved(context);
     if (!saved) return;
     SelectClipRgn(context, nullptr);
-    XFORM const fine = toTransform({.a = 1 / kUnitsPerPoint, .d = 1 / kUnitsPerPoint});
+    XFORM const fine = toTransform(kFromFineUnits);
     ModifyWorldTransform(context, &fine, MWT_LEFTMULTIPLY);
     SetROP2(context, R2_XORPEN);
     TemporaryTool const pen(context, CreatePen(PS_SOLID, 0, kOutlineColor));
     if (!pen) return;
 
-    int const right = truncateTo<int>(box.GetWidth() * kUnitsPerPoint);
-    int const bottom = truncateTo<int>(-box.GetHeight() * kUnitsPerPoint);
+    int const right = toFineUnits(box.GetWidth());
+    int const bottom = toFineUnits(-box.GetHeight());
     CTavroVertex const inset = outlineInset(context);
     int const insetX = roundedToward(right, inset.x);
     int const insetY = roundedToward(bottom, inset.y);
@@ -126,7 +124,7 @@ bool CTavroTextBox::draw(TavroDeviceContextInfo const* info, TavroDeviceContextC
 
 bool CTavroTextBox::identify(TavroDeviceContextInfo const* info, PDFRECT const& rectangle, CTavroSelectionType mode,
                              SelectionItems& items, TavroRef reference) {
-    return hasDevice(info) && orOnFailure(false, [&] {
+    return withDevice(info, [&] {
                if (!isHit(*this, info, rectangle, mode, reference)) return true;
                if (mode == CTavroSelectionType::Rectangle) selectOnPage(*this, items);
                return !selectsText(mode) || inTextBlock(*info->GetDevice(), blockOf(*this),
@@ -140,8 +138,8 @@ bool CTavroTextBox::getBBox(TavroDeviceContextInfo const* info, PDFRECT const& c
 
 bool CTavroTextSelectionItem::draw(TavroDeviceContextInfo const* info, TavroDeviceContextCache* cache,
                                    PDFRECT const* clip) {
-    if (!cache || !hasDevice(info)) return false;
-    return orOnFailure(false, [&] {
+    if (!cache) return false;
+    return withDevice(info, [&] {
         auto const box = openForRead<CTavroTextBox>(getObjectRef());
         auto const content = openForRead(box->GetRootContentColl());
         if (!content || !box->objectIsVisible(info, box->getShapeBounds(), clip, nullptr)) return false;

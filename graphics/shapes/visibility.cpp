@@ -50,8 +50,8 @@ std::optional<CGSMatrix> tavro::invertInSinglePrecision(CGSMatrix const& matrix)
 
 CTavroVertex tavro::mapInSinglePrecision(CGSMatrix const& matrix, CTavroVertex point) noexcept {
     auto const [a, b, c, d, e, f] = windows::toTransform(matrix);
-    auto const x = static_cast<float>(point.x);
-    auto const y = static_cast<float>(point.y);
+    float const x = toFloat(point.x);
+    float const y = toFloat(point.y);
     return {a * x + c * y + e, b * x + d * y + f};
 }
 

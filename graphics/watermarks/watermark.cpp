@@ -109,7 +109,7 @@ bool CTavroWatermark::draw(TavroDeviceContextInfo const* info, TavroDeviceContex
 }
 
 bool CTavroWatermark::getBBox(TavroDeviceContextInfo const* info, PDFRECT const& clip, std::vector<TavroBBox>& boxes) {
-    return hasDevice(info) && orOnFailure(false, [&] {
+    return withDevice(info, [&] {
                CTDBObjectPtrT<FillObject> const fill(fillObject_);
                if (!fill) return false;
                Block const block(*this, *fill, info, &clip);

@@ -28,6 +28,8 @@ bool allFinite(auto... values) { return (std::isfinite(values) && ...); }
 
 }  // namespace
 
+bool CTavroVertex::IsFinite() const noexcept { return allFinite(x, y); }
+
 CTavroRect& CTavroRect::Union(CTavroRect const& other) noexcept {
     return *this = {std::min(left, other.left), std::max(top, other.top), std::max(right, other.right),
                     std::min(bottom, other.bottom)};

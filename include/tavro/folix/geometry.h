@@ -5,9 +5,11 @@
 
 #include "tavro/export.h"
 
-struct CTavroVertex {
+struct TAVRO_API CTavroVertex {
     double x = 0.0;
     double y = 0.0;
+
+    bool IsFinite() const noexcept;
 
     bool operator==(CTavroVertex const&) const = default;
 };
@@ -76,12 +78,15 @@ TAVRO_API double GetScaleY(CGSMatrix const& matrix) noexcept;
 
 namespace tavro {
 
-/// The nearest value that a `float` can hold.
-inline double toSinglePrecision(double value) noexcept {
-    // Volatile, because g++ 12 drops the two conversions when it vectorises neighbouring calls.
+/// The nearest `float`. Use it in place of a cast, which g++ 12 drops when it vectorises neighbouring conversions to
+/// `float` and back.
+inline float toFloat(double value) noexcept {
     float const volatile rounded = static_cast<float>(value);
     return rounded;
 }
+
+/// The same, for going on in double precision.
+inline double toSinglePrecision(double value) noexcept { return toFloat(value); }
 
 }  // namespace tavro
 

@@ -46,8 +46,7 @@ CTavroRect __CTavroContour::GetBounds(CGSMatrix const* matrix) const noexcept {
 }
 
 bool __CTavroContour::IsFinite() const noexcept {
-    auto const finite = [](CTavroVertex point) { return std::isfinite(point.x) && std::isfinite(point.y); };
-    return std::ranges::all_of(*this, [&](CTavroSubpath const& subpath) {
-        return std::ranges::all_of(subpath, [&](auto const& segment) { return std::ranges::all_of(segment, finite); });
+    return std::ranges::all_of(*this, [](CTavroSubpath const& subpath) {
+        return std::ranges::all_of(subpath, [](auto const& segment) { return std::ranges::all_of(segment, &CTavroVertex::IsFinite); });
     });
 }

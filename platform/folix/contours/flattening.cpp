@@ -64,7 +64,7 @@ bool DrawPathToGDIPlusBucketPolyline(__CTavroContour const& contour, CGDIPlusBuc
         auto corners = tavro::folix::flatten(subpath, {.a = scale, .d = scale}, tavro::folix::kFlatness);
         if (subpath.closed && !corners.empty() && corners.back() != corners.front()) corners.push_back(corners.front());
         for (auto kind = Start; auto const [x, y] : corners) {
-            if (!bucket.add({static_cast<float>(x), static_cast<float>(y)}, std::exchange(kind, Line))) return false;
+            if (!bucket.add({tavro::toFloat(x), tavro::toFloat(y)}, std::exchange(kind, Line))) return false;
         }
     }
     return true;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "tavro/folix/geometry.h"
+#include "tavro/tpal/numeric.h"
 #include "tavro/windows/device_context.h"
 
 namespace tavro::windows {
@@ -13,10 +14,16 @@ constexpr CGSMatrix toMatrix(XFORM const& transform) noexcept {
     return {transform.eM11, transform.eM12, transform.eM21, transform.eM22, transform.eDx, transform.eDy};
 }
 
-constexpr XFORM toTransform(CGSMatrix const& matrix) noexcept {
-    return {static_cast<float>(matrix.a), static_cast<float>(matrix.b), static_cast<float>(matrix.c),
-            static_cast<float>(matrix.d), static_cast<float>(matrix.e), static_cast<float>(matrix.f)};
+inline XFORM toTransform(CGSMatrix const& matrix) noexcept {
+    return {toFloat(matrix.a), toFloat(matrix.b), toFloat(matrix.c),
+            toFloat(matrix.d), toFloat(matrix.e), toFloat(matrix.f)};
 }
+
+/// A context takes whole coordinates, so figures are drawn in thousandths under a transform that scales them back.
+inline constexpr int kFineUnits = 1000;
+inline constexpr CGSMatrix kFromFineUnits{.a = 1.0 / kFineUnits, .d = 1.0 / kFineUnits};
+
+constexpr int toFineUnits(double coordinate) noexcept { return truncateTo<int>(coordinate * kFineUnits); }
 
 /// Nothing when `context` is no context.
 inline std::optional<CGSMatrix> worldMatrixOf(HDC context) noexcept {
