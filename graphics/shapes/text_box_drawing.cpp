@@ -1,5 +1,6 @@
 // Drawing and hit-testing a text box, and drawing the text that is selected in one.
 #include <cmath>
+#include <unordered_map>
 
 #include "graphics/shapes/clipping.h"
 #include "graphics/shapes/drawing.h"
@@ -90,19 +91,39 @@ void selectText(CTavroTextBox const& box, TavroDeviceContextInfo const* info, PD
     if (hits.items.empty()) return;
     auto selection = std::make_unique<CTavroTextSelectionItem>(box.GetReference());
     for (TavroSelectionItem* const hit : hits.items) {
+        // Each paragraph comes once, so there is no entry to search for.
         if (auto* const paragraph = dynamic_cast<ParagraphSelection*>(hit)) {
-            selection->addParagraphSelectionItem(paragraph->getObjectRef()) = std::move(*paragraph);
+            selection->getCollection().push_back(std::move(*paragraph));
         }
     }
     appendItem(items, std::move(selection));
 }
 
+/// Finds the first entry with a key in constant time, so that drawing a long selection is not quadratic.
+template <class Entry>
+class EntryIndex {
+public:
+    EntryIndex(std::vector<Entry> const& entries, auto keyOf) {
+        for (Entry const& entry : entries) byKey_.emplace((entry.*keyOf)(), &entry);
+    }
+
+    /// Null for none.
+    Entry const* find(void const* key) const {
+        auto const found = byKey_.find(key);
+        return found == byKey_.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<void const*, Entry const*> byKey_;
+};
+
 void drawSelectedRuns(CTavroParagraph const& paragraph, ParagraphSelection const& selected,
                       TavroDeviceContextInfo const& info) {
+    EntryIndex const runs(selected.getCollection(), &RunSelection::getParItem);
     for (CTavroParItem const& item : paragraph.GetItems()) {
         TavroTextInfo run = textRecordOf(item, info);
         run.isSelection = true;
-        run.selection = selected.findParItemSelectionItem(&item);
+        run.selection = runs.find(&item);
         info.GetDevice()->DrawText(run);
     }
 }
@@ -149,11 +170,12 @@ bool CTavroTextSelectionItem::draw(TavroDeviceContextInfo const* info, TavroDevi
             clipBounds = clipShape->getShapeBounds();
             block.clipRect = &clipBounds;
         }
+        EntryIndex const paragraphs(entries_, &ParagraphSelection::getObjectRef);
         info->GetDevice()->OpenTextBlock(block);
         bool const drawn = attempt([&] {
             forEachChild(*content, [&](CTavroDocObject const& child) {
                 auto const* const paragraph = objectCast<CTavroParagraph>(&child);
-                auto const* const selected = paragraph ? findParagraphSelectionItem(child.GetReference()) : nullptr;
+                auto const* const selected = paragraph ? paragraphs.find(child.GetReference()) : nullptr;
                 if (selected) drawSelectedRuns(*paragraph, *selected, *info);
             });
         });
