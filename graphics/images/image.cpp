@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Shared/Common/ImageManager/trace.h"
+#include "graphics/shapes/closed_clone.h"
 #include "tavro/core/object_ptr.h"
 #include "tavro/graphics/image_fill_obj.h"
 
@@ -121,7 +122,7 @@ bool CTavroImage::WriteImage(char16_t const* path, CxImageFormat format) const {
 // Copies.
 
 CTDBObjectPtr CTavroImage::Clone(CTavroDocBase* document, CopyObjectDetails details) const {
-    auto clone = cloneInto(CreateImage(document), details, OnFailedCopy::DiscardClone);
+    auto clone = closed(cloneInto(CreateImage(document), details, OnFailedCopy::DiscardClone));
     if (!clone) traceImageProblem(u"CTavroImage::Clone() returns null");
     return clone;
 }

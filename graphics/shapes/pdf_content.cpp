@@ -1,5 +1,6 @@
 #include "tavro/graphics/pdf_content.h"
 
+#include "graphics/shapes/closed_clone.h"
 #include "graphics/shapes/drawing.h"
 
 using namespace tavro;
@@ -25,9 +26,7 @@ CTavroPDFContentPtr CTavroPDFContent::ToTavroPDFContent(CTDBObjectPtr object) {
 
 CTDBObjectPtr CTavroPDFContent::Clone(CTavroDocBase* document, CopyObjectDetails details) const {
     auto* const fresh = orOnFailure(nullptr, [&] { return new CTavroPDFContent(document, GetOwnerRef()); });
-    CTDBObjectPtr const clone = cloneInto(fresh, details, OnFailedCopy::DiscardClone);
-    if (clone) clone->CloseObject();
-    return clone;
+    return closed(cloneInto(fresh, details, OnFailedCopy::DiscardClone));
 }
 
 void CTavroPDFContent::CopyObject(CTDBObject const& source, CopyObjectDetails details) {

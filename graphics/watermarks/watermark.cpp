@@ -1,5 +1,6 @@
 #include "tavro/graphics/watermark.h"
 
+#include "graphics/shapes/closed_clone.h"
 #include "graphics/shapes/drawing.h"
 #include "tavro/graphics/watermark_fill_obj.h"
 
@@ -60,22 +61,22 @@ int CTavroWatermark::AttachWatermarkFillObject(TavroRef fillObject) {
         if (!fill || !DetachWatermarkFillObject()) return 0;
         fill->attachWatermarkFillObj(GetReference());
         fillObject_ = fillObject;
+        attached_ = true;
         return 1;
     });
 }
 
 int CTavroWatermark::DetachWatermarkFillObject() {
     return !fillObject_ || attempt([&] {
-        if (auto const fill = openForWrite<FillObject>(write(fillObject_)))
-            fill->detachWatermarkFillObj(GetReference());
+        auto const fill = openForWrite<FillObject>(write(fillObject_));
+        if (fill && attached_) fill->detachWatermarkFillObj(GetReference());
         fillObject_ = nullptr;
+        attached_ = false;
     });
 }
 
 CTDBObjectPtr CTavroWatermark::Clone(CTavroDocBase* document, CopyObjectDetails details) const {
-    auto const clone = cloneInto(CreateWatermark(document, pageRotateAngle_), details, OnFailedCopy::DiscardClone);
-    if (clone) clone->CloseObject();
-    return clone;
+    return closed(cloneInto(CreateWatermark(document, pageRotateAngle_), details, OnFailedCopy::DiscardClone));
 }
 
 void CTavroWatermark::CopyObject(CTDBObject const& source, CopyObjectDetails details) {
@@ -84,6 +85,7 @@ void CTavroWatermark::CopyObject(CTDBObject const& source, CopyObjectDetails det
         CTavroShape::CopyObject(other, details);
         pageRotateAngle_ = other.pageRotateAngle_;
         if (details == CopyObjectDetails::SameDocument) {
+            attached_ = attached_ && fillObject_ == other.fillObject_;
             fillObject_ = other.fillObject_;
         } else if (!AttachWatermarkFillObject(other.fillObject_)) {
             DetachWatermarkFillObject();

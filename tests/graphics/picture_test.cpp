@@ -63,8 +63,13 @@ protected:
 
 TEST_F(Picture, CountsAsOneUserAndGivesBackOnlyWhatItHolds) {
     TraceCapture const trace;
-    auto const counted = adopt<CTavroImage>(picture->Clone(&document, Details::OtherDocument));
-    auto const uncounted = adopt<CTavroImage>(picture->Clone(&document, Details::SameDocument));
+    auto const cloneAt = [&](Details details) {
+        CTDBObjectPtr const clone = picture->Clone(&document, details);
+        EXPECT_FALSE(clone->CloseObject()) << "it comes back closed";
+        return openForWrite<CTavroImage>(clone->GetReference());
+    };
+    auto const counted = cloneAt(Details::OtherDocument);
+    auto const uncounted = cloneAt(Details::SameDocument);
     EXPECT_EQ(picture->AttachImageFillObject(fill), 1);
     EXPECT_EQ(attachmentsOf(fill), 2);
     EXPECT_EQ(uncounted->GetImageWidth(), 5);
@@ -205,6 +210,11 @@ TEST_F(Picture, HandsItsBitmapToTheDeviceWhenVisible) {
     EXPECT_THAT(device.calls, ElementsAre("<", "<", ">", "image", ">"));
     device.answers["image"] = 1;
     EXPECT_FALSE(picture->draw(&info, &cache, &over));
+
+    device.calls.clear();
+    device.throwsIn = "image";
+    EXPECT_FALSE(picture->draw(&info, &cache, &over));
+    EXPECT_THAT(device.calls, ElementsAre("<", "<", ">", "image", ">"));
 }
 
 TEST_F(Picture, AMaskTakesItsLineColor) {

@@ -49,7 +49,9 @@ TEST_F(Watermark, CountsItselfInOneFillObjectAtATime) {
     EXPECT_EQ(counted->getPageRotateAngle(), 90);
     EXPECT_TRUE(counted->DetachWatermarkFillObject() && counted->DetachWatermarkFillObject());
     EXPECT_EQ(other->GetUseCount(), 1U);
-    EXPECT_TRUE(watermark->DetachWatermarkFillObject() && uncounted->DetachWatermarkFillObject());
+    EXPECT_TRUE(uncounted->DetachWatermarkFillObject());
+    EXPECT_EQ(other->GetUseCount(), 1U) << "that count is another watermark's";
+    EXPECT_TRUE(watermark->DetachWatermarkFillObject());
     EXPECT_EQ(other->GetUseCount(), 0U);
 }
 

@@ -36,7 +36,7 @@ public:
     bool WriteImage(char16_t const* path, CxImageFormat format) const;
 
     void _intRemoveObject() override;
-    /// The clone shows the same image-fill object, even when it is made in another document.
+    /// The clone comes back **closed**. It shows the same image-fill object, even when it is made in another document.
     CTDBObjectPtr Clone(CTavroDocBase* document, CopyObjectDetails details) const override;
     using CTavroShape::CopyObject;
     /// At the depth `SameDocument` the copy does not count as a user of the image-fill object. It swallows failures.

@@ -10,7 +10,7 @@ public:
 
     /// Shows that fill object in place of the one before: 1. 0, and no change, for anything but a fill object.
     int AttachWatermarkFillObject(TavroRef fillObject);
-    /// 1, also when there is none; 0 on failure.
+    /// Shows nothing from now on, and stops counting as a user if it did. 1, also when there is none; 0 on failure.
     int DetachWatermarkFillObject();
     /// These two need no open object.
     TavroRef GetWatermarkFillObject() const noexcept { return fillObject_; }
@@ -36,4 +36,5 @@ protected:
 private:
     int pageRotateAngle_;
     TavroRef fillObject_ = nullptr;
+    bool attached_ = false;  ///< Whether the fill object counts this watermark among its users.
 };
