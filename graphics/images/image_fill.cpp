@@ -108,10 +108,9 @@ std::uint32_t CTavroImageFill::addImageRef() const {
 
 void CTavroImageFill::releaseImageRef() const noexcept {
     if (imageId_ == 0 && loadedImage_) {
-        return traceImageProblem(u"CTavroImageFill::releaseImageRef(). The image has not been created");
+        traceImageProblem(u"CTavroImageFill::releaseImageRef(). The image has not been created");
     }
-    // A wrap over a fill without an image was never counted.
-    if (useCount_ > 0 && --useCount_ == 0) loadedImage_.reset();
+    if (--useCount_ == 0) loadedImage_.reset();
 }
 
 void CTavroImageFill::updateImageFile() const noexcept {

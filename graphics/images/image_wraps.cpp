@@ -17,12 +17,13 @@ CTDBObjectPtr countedObjectOf(CTavroImageFill const* fill) {
 }  // namespace
 
 ImageFillWrapBase::ImageFillWrapBase(CTavroImageFill const* fill, char16_t const* className)
-    : fill_(fill), fillObject_(countedObjectOf(fill)), className_(className) {
-    if (fill_) fill_->addImageRef();
-}
+    : fill_(fill),
+      fillObject_(countedObjectOf(fill)),
+      className_(className),
+      isUser_(fill && fill->addImageRef() > 0) {}
 
 ImageFillWrapBase::~ImageFillWrapBase() {
-    if (fill_) fill_->releaseImageRef();
+    if (isUser_) fill_->releaseImageRef();
 }
 
 CxImage* ImageFillWrapBase::loadedImage() const noexcept { return fill_ ? fill_->loadedImage_.get() : nullptr; }

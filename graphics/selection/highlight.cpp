@@ -91,8 +91,8 @@ bool invertFrame(Target const& target) {
 bool invertGrips(Target const& target, Quad const& middles) {
     auto const drawGrip = [&](CTavroVertex onPage) {
         auto const [x, y] = target.world.Transform(onPage);
-        return Rectangle(target.context, toFineUnits(x - kGripRadius), toFineUnits(y - kGripRadius), toFineUnits(x + kGripRadius),
-                         toFineUnits(y + kGripRadius));
+        return Rectangle(target.context, toFineUnits(x - kGripRadius), toFineUnits(y - kGripRadius),
+                         toFineUnits(x + kGripRadius), toFineUnits(y + kGripRadius));
     };
     return invert(target.context, kGripPen, kFromFineUnits, [&] {
         return std::ranges::all_of(target.corners, drawGrip) && std::ranges::all_of(middles, drawGrip);
@@ -117,16 +117,16 @@ bool CTavroShapeSelectionItem::draw(TavroDeviceContextInfo const* info, TavroDev
                                     PDFRECT const* clip) {
     using enum CTavroDeviceContextType;
     return withDevice(info, [&] {
-               CTDBObjectPtrT<CTavroShape> const shape(getObjectRef());
-               if (!shape) return false;
-               if (!shape->objectIsVisible(info, shape->getShapeBounds(), clip, nullptr)) return true;
-               if (!info->GetDeviceContext()) return false;
-               if (info->GetType() != EMFThroughGDI && info->GetType() != EMFThroughGDIPlus) {
-                   return invertOutline(*shape, *info);
-               }
-               shape->draw(info, cache, clip);  // A metafile has no pixels to invert.
-               return true;
-           });
+        CTDBObjectPtrT<CTavroShape> const shape(getObjectRef());
+        if (!shape) return false;
+        if (!shape->objectIsVisible(info, shape->getShapeBounds(), clip, nullptr)) return true;
+        if (!info->GetDeviceContext()) return false;
+        if (info->GetType() != EMFThroughGDI && info->GetType() != EMFThroughGDIPlus) {
+            return invertOutline(*shape, *info);
+        }
+        shape->draw(info, cache, clip);  // A metafile has no pixels to invert.
+        return true;
+    });
 }
 
 bool CTavroRectSelectionItem::draw(TavroDeviceContextInfo const* info, TavroDeviceContextCache*, PDFRECT const*) {

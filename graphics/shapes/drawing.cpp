@@ -22,21 +22,21 @@ TavroRef enclosingPageOf(CTavroDocObject const& object) {
 bool appendDeviceBox(CTavroShape const& shape, TavroDeviceContextInfo const* info, PDFRECT const& clip,
                      std::vector<TavroBBox>& boxes) {
     return withDevice(info, [&] {
-               PDFRECT onDevice;
-               shape.objectIsVisible(info, shape.getShapeBounds(), &clip, &onDevice);
-               boxes.push_back({.rectangle = onDevice, .object = shape.GetReference()});
-return true;
-           });
+        PDFRECT onDevice;
+        shape.objectIsVisible(info, shape.getShapeBounds(), &clip, &onDevice);
+        boxes.push_back({.rectangle = onDevice, .object = shape.GetReference()});
+        return true;
+    });
 }
 
 bool identifyWholeShape(CTavroShape const& shape, TavroDeviceContextInfo const* info, PDFRECT const& rectangle,
                         CTavroSelectionType mode, SelectionItems& items, TavroRef reference) {
     return withDevice(info, [&] {
-               TDBAssertReadAllowed(&shape);
-               if (mode != CTavroSelectionType::Rectangle && mode != CTavroSelectionType::Page) return true;
-               if (isHit(shape, info, rectangle, mode, reference)) selectOnPage(shape, items);
-return true;
-           });
+        TDBAssertReadAllowed(&shape);
+        if (mode != CTavroSelectionType::Rectangle && mode != CTavroSelectionType::Page) return true;
+        if (isHit(shape, info, rectangle, mode, reference)) selectOnPage(shape, items);
+        return true;
+    });
 }
 
 bool isHit(CTavroShape const& shape, TavroDeviceContextInfo const* info, PDFRECT const& rectangle,

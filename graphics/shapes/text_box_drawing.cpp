@@ -146,11 +146,11 @@ bool CTavroTextBox::draw(TavroDeviceContextInfo const* info, TavroDeviceContextC
 bool CTavroTextBox::identify(TavroDeviceContextInfo const* info, PDFRECT const& rectangle, CTavroSelectionType mode,
                              SelectionItems& items, TavroRef reference) {
     return withDevice(info, [&] {
-               if (!isHit(*this, info, rectangle, mode, reference)) return true;
-               if (mode == CTavroSelectionType::Rectangle) selectOnPage(*this, items);
-               return !selectsText(mode) || inTextBlock(*info->GetDevice(), blockOf(*this),
-                                                        [&] { selectText(*this, info, rectangle, mode, items); });
-           });
+        if (!isHit(*this, info, rectangle, mode, reference)) return true;
+        if (mode == CTavroSelectionType::Rectangle) selectOnPage(*this, items);
+        return !selectsText(mode) || inTextBlock(*info->GetDevice(), blockOf(*this),
+                                                 [&] { selectText(*this, info, rectangle, mode, items); });
+    });
 }
 
 bool CTavroTextBox::getBBox(TavroDeviceContextInfo const* info, PDFRECT const& clip, std::vector<TavroBBox>& boxes) {

@@ -112,11 +112,11 @@ bool CTavroWatermark::draw(TavroDeviceContextInfo const* info, TavroDeviceContex
 
 bool CTavroWatermark::getBBox(TavroDeviceContextInfo const* info, PDFRECT const& clip, std::vector<TavroBBox>& boxes) {
     return withDevice(info, [&] {
-               CTDBObjectPtrT<FillObject> const fill(fillObject_);
-               if (!fill) return false;
-               Block const block(*this, *fill, info, &clip);
-               if (info->GetDevice()->BeginWatermarkBlock(block) < 0) return false;
-               bool const measured = fill->getBBox(info, clip, boxes);
-               return info->GetDevice()->EndWatermarkBlock(block) >= 0 && measured;
-           });
+        CTDBObjectPtrT<FillObject> const fill(fillObject_);
+        if (!fill) return false;
+        Block const block(*this, *fill, info, &clip);
+        if (info->GetDevice()->BeginWatermarkBlock(block) < 0) return false;
+        bool const measured = fill->getBBox(info, clip, boxes);
+        return info->GetDevice()->EndWatermarkBlock(block) >= 0 && measured;
+    });
 }

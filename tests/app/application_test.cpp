@@ -6,9 +6,11 @@
 
 #include "support/document_test.h"
 #include "support/host.h"
+#include "support/images.h"
 #include "support/trace_capture.h"
 #include "tavro/app/plugin.h"
 #include "tavro/folix/environment.h"
+#include "tavro/graphics/image_fill.h"
 #include "tavro/tpal/temp_files.h"
 
 namespace tavro::test {
@@ -204,6 +206,13 @@ TEST_F(Application, TerminateRemovesAnnouncedTemporaryFiles) {
     pal::TavroTempFileManager::NotifyTempFileIsAboutToBeCreated(file);
     GetAppCore()->Terminate();
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(Application, TerminateLeavesTheFilesOfImagesThatAreStillHeld) {
+    CxImage const large = noiseImage(400, 400, 8);
+    CTavroImageFill const fill(large, false, false, CTavroImageFill::kOpaque);
+    GetAppCore()->Terminate();
+    EXPECT_TRUE(identical(fill.GetImage().GetImage(), large));
 }
 
 TEST_F(Application, FourThreadsConvertTheirOwnDocuments) {

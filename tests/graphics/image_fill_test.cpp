@@ -72,6 +72,20 @@ TEST(ImageFill, AWrapNeverOverwritesAnImageAssignedUnderIt) {
     EXPECT_EQ(other.GetImage().GetWidth(), 9);
 }
 
+TEST(ImageFill, AWrapEndsItsOwnUseAndNoOtherWhateverIsAssignedMeanwhile) {
+    CTavroImageFill fill(false, kOpaque);
+    auto early = std::make_unique<CTavroImageFillConstWrap>(&fill);
+    fill = CTavroImageFill(noiseImage(5, 3, 8), false, false, kOpaque);
+    {
+        CTavroImageFillConstWrap const late(&fill);
+        early.reset();
+        EXPECT_EQ(late.GetWidth(), 5);
+        fill = CTavroImageFill(false, kOpaque);
+    }
+    fill = CTavroImageFill(noiseImage(9, 3, 8), false, false, kOpaque);
+    EXPECT_EQ(fill.GetImage().GetWidth(), 9);
+}
+
 TEST(ImageFill, AWatermarkFillClonesAsOne) {
     std::unique_ptr<CTavroFill> const fill(CTavroImageWatermarkFill::Create(noiseImage(5, 3, 1), false));
     std::unique_ptr<CTavroFill> const copy(fill->CloneFill());

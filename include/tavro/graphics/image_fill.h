@@ -61,6 +61,7 @@ private:
     CTavroImageFill const* fill_;
     CTDBObjectPtr fillObject_;
     char16_t const* className_;
+    bool isUser_;  ///< False over a fill that had no image when the wrap began.
 };
 
 }  // namespace tavro

@@ -47,6 +47,7 @@ CTavroRect __CTavroContour::GetBounds(CGSMatrix const* matrix) const noexcept {
 
 bool __CTavroContour::IsFinite() const noexcept {
     return std::ranges::all_of(*this, [](CTavroSubpath const& subpath) {
-        return std::ranges::all_of(subpath, [](auto const& segment) { return std::ranges::all_of(segment, &CTavroVertex::IsFinite); });
+        return std::ranges::all_of(
+            subpath, [](auto const& segment) { return std::ranges::all_of(segment, &CTavroVertex::IsFinite); });
     });
 }
