@@ -1,4 +1,5 @@
 // The second stage: every element gets its x. Lines do not exist yet: a wrap shows as an x that falls back.
+#include <algorithm>
 #include <optional>
 
 #include "tavro/layout/layout_elements.h"
@@ -38,6 +39,8 @@ public:
     }
 
     void placeTab(CTabulation& tab, bool tabFollows) {
+        // Text that will be moved up to a right stop ends there, so the search must not find that stop again.
+        if (rightTab_ && !rightTab_->fixed) moveTo(std::max(x_, rightTab_->x));
         if (!findStop(tab, x_) && !findStop(tab, parameters_.continuationX)) return;
         if (tabFollows) {
             x_ = tab.x;
@@ -46,6 +49,7 @@ public:
         } else if (tab.kind == CTabulatorType::Right) {
             // The text runs on from here, and is moved up to the stop once its width is known.
             fallback_ = {std::exchange(end_, tab.x), &tab.fixed};
+            rightTab_ = &tab;
         }
     }
 
@@ -60,6 +64,7 @@ private:
         x_ = x;
         end_ = parameters_.width;
         fallback_.reset();
+        rightTab_ = nullptr;
     }
 
     bool findStop(CTabulation& tab, double x) const {
@@ -74,6 +79,7 @@ private:
     double x_;
     double end_;
     std::optional<Fallback> fallback_;
+    CTabulation const* rightTab_ = nullptr;  ///< The one whose text is being placed.
 };
 
 bool isMovableRightTab(CElement const& element) {

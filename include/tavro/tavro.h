@@ -60,6 +60,8 @@
 #include "tavro/graphics/shape.h"
 #include "tavro/graphics/text_box.h"
 #include "tavro/graphics/text_selection.h"
+#include "tavro/graphics/watermark.h"
+#include "tavro/graphics/watermark_fill_obj.h"
 #include "tavro/language/language_detector.h"
 #include "tavro/layout/character_classes.h"
 #include "tavro/layout/indents.h"

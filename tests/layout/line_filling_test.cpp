@@ -82,6 +82,8 @@ TEST_F(LineFilling, MovesTextToTabStops) {
         {u"a\t\tb", {{30, {}}, {60, kRight}}, "a@0 b@55"},
         {u"aaaaaa\tb", {{30, {}}, {60, {}}}, "aaaaaa@0 b@60"},
         {u"aa\tbb ccc", {{70, kRight}}, "aa@0 bb@40 ccc@55"},
+        {u"a\tb\tc", {{30, kRight}, {60, kRight}}, "a@0 b@25 c@55"},
+        {u"a\tb\tc", {{30, kRight}, {60, {}}}, "a@0 b@25 c@60"},
         {u"aa\tbbb  ", {{70, kRight}}, "aa@0 bbb@55"},
         {u"aa\tbbbbbb cc", {{30, kRight}}, "aa@0 bbbbbb@10 cc@45"},
         {u"aa\tbb", {{30, CTabulatorType{2}}}, "aa@0 bb@10"},
