@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tavro/app/model_base.h"
 #include "tavro/layout/paragraph_layouter.h"
 
 using namespace tavro;

@@ -6,19 +6,16 @@
 
 #include "layout/content_walk.h"
 #include "layout/word_store.h"
-#include "tavro/app/model_base.h"
 #include "tavro/core/section.h"
 #include "tavro/layout/layout_objects.h"
 #include "tavro/text/glyph_calculator.h"
 
+class CTavroModelBase;
+
 /// What the paginator and its renderers share during a run. Each header and footer gets a state of its own.
 struct CPaginationState {
     /// The walk goes through the children of `content`.
-    CPaginationState(CTavroDocBase& document, TavroRef content)
-        : model(document.GetModelRef(), /*forWriting=*/true),
-          document(&document),
-          walk(content),
-          calculator(&document) {}
+    CPaginationState(CTavroDocBase& document, TavroRef content);
 
     CTDBObjectPtrT<CTavroModelBase> model;
     CTavroDocBase* document;

@@ -1,4 +1,5 @@
 #include "tavro/layout/paginator.h"
+#include "tavro/app/model_base.h"
 
 #include <algorithm>
 #include <atomic>
@@ -85,6 +86,9 @@ void removeLayoutOf(std::set<TavroRef> const& references, CLayoutCollection& col
 }
 
 }  // namespace
+
+CPaginationState::CPaginationState(CTavroDocBase& document, TavroRef content)
+    : model(document.GetModelRef(), /*forWriting=*/true), document(&document), walk(content), calculator(&document) {}
 
 CTavroPaginator::CTavroPaginator(CTavroDocBase* document) : document_(document) {}
 
