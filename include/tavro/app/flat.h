@@ -20,7 +20,9 @@
 //
 // Threads. One thread at a time may use a document; different documents need no coordination.
 //
-// Speed. A loop by index over an object's children, or over a paragraph's items, takes about constant time a step.
+// Speed. A loop by index over an object's children, or over a paragraph's items, takes about constant time a step. The
+// first read of a long paragraph walks all its items, and so does the next after an item or a property has come or
+// gone: a loop that makes such edits should use the paragraph's iterators.
 //
 // Members. The object's kind (its number in tavro/core/object_type.h) decides which names it has, and they are matched
 // exactly. A member without a value succeeds with 0 or null, or with the default in brackets. The index is ignored

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -224,6 +225,9 @@ TEST_F(FlatFunctions, ALongParagraphReadsRightAfterEveryKindOfEdit) {
         [&] { items[50]->CopyProperties(red); },
         [&] { *items[60] = red; },
         [&] { taken = std::move(*items[65]); },
+        [&] { std::swap(*items[0], *items[75]); },
+        [&] { std::swap<CTavroTextStyleSet>(*items[85], *items[2]); },
+        [&] { std::reverse(paragraph->GetFirstItem().item, paragraph->GetLastItem().item); },
         [&] { paragraph->InsertItem(at(0), red); },
         [&] { paragraph->InsertItem(at(70), red); },
         [&] {
