@@ -3,7 +3,7 @@
 #include "tavro/core/collections.h"
 #include "tavro/text/bookmark.h"
 #include "tavro/text/hyperlink.h"
-#include "text/samples/sample_builder.h"
+#include "app/samples/sample_builder.h"
 
 using namespace tavro;
 

@@ -1,6 +1,6 @@
 #include "tavro/text/toc.h"
 #include "tavro/tpal/format.h"
-#include "text/samples/sample_builder.h"
+#include "app/samples/sample_builder.h"
 
 using namespace tavro;
 

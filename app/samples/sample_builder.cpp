@@ -1,4 +1,4 @@
-#include "text/samples/sample_builder.h"
+#include "app/samples/sample_builder.h"
 
 namespace tavro {
 namespace {

@@ -3,7 +3,7 @@
 #include "tavro/core/collections.h"
 #include "tavro/graphics/text_box.h"
 #include "tavro/text/list.h"
-#include "text/samples/sample_builder.h"
+#include "app/samples/sample_builder.h"
 
 using namespace tavro;
 using enum enTavroListFormat;

@@ -1,6 +1,6 @@
 #include "tavro/core/collections.h"
 #include "tavro/text/styles.h"
-#include "text/samples/sample_builder.h"
+#include "app/samples/sample_builder.h"
 
 using namespace tavro;
 
