@@ -154,6 +154,7 @@ void CTavroParagraph::CopyObject(CTDBObject const& source, CopyObjectDetails det
         SetParTabs(other.GetParTabs());
         if (!CTavroDocStyle::MoveUse(GetReference(), style_, other.style_)) AttachParagraphStyle(nullptr);
         overrides_ = other.overrides_;
+        rememberListBefore(other.listPlace_.list);
         setListPlace(other.listPlace_);
     });
 }

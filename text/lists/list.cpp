@@ -96,6 +96,8 @@ LevelCounts CTavroList::countUpTo(TavroRef paragraph, std::uint32_t level) const
     return members_->countBefore(paragraph, levelOfMember) + LevelCounts(level);
 }
 
+bool CTavroList::holds(TavroRef paragraph) const { return members_->contains(paragraph); }
+
 void CTavroList::recount(TavroRef paragraph) const noexcept { members_->forget(paragraph); }
 
 // No paragraph could report to the list while its counts were with a snapshot, or it was out of the database.

@@ -1,4 +1,5 @@
 // The paragraph's side of its place in a list.
+#include <algorithm>
 #include <utility>
 
 #include "platform/vaultbase/store.h"
@@ -8,6 +9,18 @@
 
 using namespace tavro;
 using vaultbase::Store;
+
+namespace {
+
+/// Lists are not kept up in a document that has no model root, such as one that is closing.
+bool keepsLists(CTavroDocBase const* document) { return document && document->GetModelRef(); }
+
+void removeAllEntries(TavroRef list, TavroRef paragraph) {
+    auto const opened = openForWrite<CTavroList>(list);
+    while (opened && opened->DetachParagraph(paragraph)) continue;
+}
+
+}  // namespace
 
 bool CTavroParagraph::AttachList(TavroRef list, std::uint32_t level, CListModelType modelType) {
     TDBAssertWriteAllowed(this);
@@ -23,9 +36,10 @@ bool CTavroParagraph::DetachList() {
     if (!IsStored() || !read(listPlace_).list) return true;
     TDBAssertWriteAllowed(this);
     bool detached = true;
-    if (GetDocument() && GetDocument()->GetModelRef()) {
+    if (keepsLists(GetDocument())) {
         auto const list = openForWrite<CTavroList>(listPlace_.list);
         detached = list && list->DetachParagraph(GetReference());
+        if (detached && list->holds(GetReference())) rememberListBefore(nullptr);  // It was attached twice.
     }
     setListPlace({});
     return detached;
@@ -38,7 +52,26 @@ bool CTavroParagraph::SetListModelType(CListModelType type) {
 }
 
 void CTavroParagraph::SetListRef(TavroRef list) {
-    if (IsStored()) write(listPlace_).list = list;
+    if (!IsStored()) return;
+    TDBAssertWriteAllowed(this);
+    rememberListBefore(list);
+    listPlace_.list = list;
+}
+
+void CTavroParagraph::rememberListBefore(TavroRef next) {
+    TavroRef const list = listPlace_.list;
+    if (list && list != next && std::ranges::count(formerLists_, list) == 0) formerLists_.push_front(list);
+}
+
+// An entry that outlived its paragraph would leave every later member of that list without a label.
+void CTavroParagraph::leaveAllLists() {
+    if (!IsStored() || (!listPlace_.list && formerLists_.empty())) return;
+    TDBAssertWriteAllowed(this);
+    if (keepsLists(GetDocument())) {
+        removeAllEntries(listPlace_.list, GetReference());
+        for (TavroRef const list : formerLists_) removeAllEntries(list, GetReference());
+    }
+    setListPlace({});
 }
 
 void CTavroParagraph::setListPlace(ListPlace const& place) noexcept {
@@ -60,7 +93,7 @@ void CTavroParagraph::tellCountingList() const noexcept {
 }
 
 void CTavroParagraph::_intRemoveObject() {
-    DetachList();
+    leaveAllLists();
     CTavroDocObject::_intRemoveObject();
     tellCountingList();
 }

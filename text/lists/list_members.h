@@ -21,6 +21,7 @@ public:
     using LevelReader = std::function<std::uint32_t(TavroRef)>;
 
     std::size_t size() const noexcept { return entries_.size() - gaps_; }
+    bool contains(TavroRef paragraph) { return firstPositionOf(paragraph) < entries_.size(); }
     void append(TavroRef paragraph) { entries_.push_back(paragraph); }
     /// Whether there was an entry to remove.
     bool removeFirst(TavroRef paragraph);

@@ -86,6 +86,7 @@ private:
     /// The level of one of this list's paragraphs; throws for anything else.
     std::uint32_t levelOf(TavroRef paragraph) const;
     tavro::LevelCounts countUpTo(TavroRef paragraph, std::uint32_t level) const;
+    bool holds(TavroRef paragraph) const;
     void recount(TavroRef paragraph) const noexcept;
 
     TavroRef root_;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <forward_list>
 #include <list>
 #include <map>
 #include <string>
@@ -216,7 +217,7 @@ public:
     /// Takes ownership of `lines`, which may be null, and frees those held before.
     void SetChunkLines(CTavroParagraphChunkLines* lines);
 
-    /// Leaves its list first.
+    /// First leaves every list that it has named and that still counts it.
     void _intRemoveObject() override;
     /// A failed copy gives the new object as far as it was copied.
     CTDBObjectPtr Clone(CTavroDocBase* document, CopyObjectDetails details) const override;
@@ -252,6 +253,9 @@ private:
     Items::const_reverse_iterator GetREndItem() const { return read(items_).rend(); }
     CTavroRange appendText(std::u16string_view text);
     void setListPlace(ListPlace const& place) noexcept;
+    /// To be called before it names `next` as its list without leaving the one that it names now.
+    void rememberListBefore(TavroRef next);
+    void leaveAllLists();
     /// The level, for a list that keeps the answer: it is told once when the level changes, the paragraph goes, or
     /// another list asks.
     std::uint32_t listLevelCountedBy(TavroRef list) const;
@@ -263,6 +267,7 @@ private:
     CTavroTextStyleSet nextRunProperties_;
     tavro::ClonePtr<TabMap> tabs_;
     ListPlace listPlace_;
+    std::forward_list<TavroRef> formerLists_;  ///< No longer named, but they may still count it.
     /// Not always its own list: a copy onto a member, or `SetListRef`, leaves it counted by the old one.
     mutable tavro::Uncopied<TavroRef> countedBy_;
     tavro::ClonePtr<CTavroParagraphChunkLines> chunkLines_;

@@ -65,20 +65,17 @@ protected:
         TavroRef const reference = paragraphs[below(paragraphs.size())];
         auto const paragraph = openForWrite<CTavroParagraph>(reference);
         auto const other = openForRead(paragraphs[below(paragraphs.size())]);
-        if (!paragraph) {
-            // Repairs a list that still counts a paragraph which is gone.
-            openForWrite<CTavroList>(lists[list])->DetachParagraph(reference);
-            return expectDetached(lists[list], reference);
-        }
+        if (!paragraph) return;
         switch (below(16)) {
             case 0: return setStart(below(kLevels), below(5));
             case 1: return paragraph->CopyObject(other ? *other : *paragraph, Details::SameDocument);
             case 2: return paragraph->SetListRef(lists[list]);
             case 3:
+                paragraph->SetListRef(lists[list]);
                 openForWrite<CTavroList>(lists[list])->AttachParagraph(reference);
                 return members[list].push_back(reference);
             case 4:
-                expectDetached(paragraph->GetAttachedListRef(), reference);
+                for (Refs& attached : members) std::erase(attached, reference);
                 paragraph->RemoveObject();
                 return;
             case 5:
@@ -123,7 +120,6 @@ protected:
         std::array<std::uint32_t, kLevels> counts{};
         for (TavroRef const each : counted) {
             auto const paragraph = openForRead<CTavroParagraph>(each);
-            if (!paragraph) return {};
             std::uint32_t const ownLevel = paragraph->GetAttachedListLevel();
             ++counts[ownLevel];
             for (std::uint32_t level = 0; level < kLevels; ++level) {

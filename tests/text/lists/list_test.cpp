@@ -173,6 +173,27 @@ TEST_F(List, CountsInTheOrderOfAttachmentButListsInThatOfTheDocument) {
     EXPECT_EQ(list->CalculateNumericValue(items[0]), 2U);
 }
 
+TEST_F(List, ARemovedParagraphIsNotCountedWhateverListItNamedLast) {
+    setLevel(0, u"%1", Format::Decimal);
+    Refs const leaving{addItem(0), addItem(0), addItem(0)};
+    openForWrite(leaving[0])->CopyObject(*newParagraph(), Details::SameDocument);
+    openForWrite<CTavroParagraph>(leaving[1])->SetListRef(nullptr);
+    list->AttachParagraph(leaving[2]);
+    TavroRef const last = addItem(0);
+    EXPECT_EQ(list->GenerateLevelText(last), u"5");
+
+    for (TavroRef const each : leaving) openForWrite(each)->RemoveObject();
+    EXPECT_EQ(list->GenerateLevelText(last), u"1");
+}
+
+TEST_F(List, HasNoLabelAfterAnEntryThatIsNoParagraph) {
+    list->AttachParagraph(section->GetReference());
+    TavroRef const item = addItem(0);
+    EXPECT_EQ(list->GenerateLevelText(item), u"");
+    list->DetachParagraph(section->GetReference());
+    EXPECT_EQ(list->GenerateLevelText(item), u"•");
+}
+
 TEST_F(List, ListsTheParagraphsOfAnInlineTextBoxOnce) {
     auto const box = adopt(CTavroTextBox::CreateTextBox(&document, true));
     TavroRef const anchor = addItem(0);
