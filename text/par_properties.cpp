@@ -25,11 +25,13 @@ Value valueAt(CTavroParagraph const& paragraph, ParItemPlace item, ID id, bool (
     return value;
 }
 
-std::uint32_t objectIdAt(CTavroParagraph const& paragraph, ParItemPlace item, ID id,
+/// An id of 0 is passed over in earlier items too, or the pieces of a split item would differ from the first of them.
+std::uint32_t objectIdAt(CTavroParagraph const& paragraph, ParItemPlace item,
                          std::uint32_t (Set::*getter)() const noexcept) {
-    if (item != paragraph.GetItems().end() && (*item.*getter)() != 0) return (*item.*getter)();
-    CTavroParItem const* const earlier = paragraph.FindLastOccurenceOfProperty(id, item, false);
-    return earlier ? (earlier->*getter)() : 0;
+    auto const& items = paragraph.GetItems();
+    std::uint32_t id = item != items.end() ? (*item.*getter)() : 0;
+    while (id == 0 && item != items.begin()) id = (*--item.*getter)();
+    return id;
 }
 
 std::uint32_t effectAt(CTavroParagraph const& paragraph, ParItemPlace item, ID id,
@@ -130,11 +132,11 @@ bool CTavroParagraph::IsMonolithic(CMonolithProps& agreed) const {
 namespace tavro {
 
 std::uint32_t GetTavroParItemStyleID(CTavroParagraph const& paragraph, ParItemPlace item) {
-    return objectIdAt(paragraph, item, ID::StyleID, &Set::GetStyleID);
+    return objectIdAt(paragraph, item, &Set::GetStyleID);
 }
 
 std::uint32_t GetTavroParItemFontID(CTavroParagraph const& paragraph, ParItemPlace item) {
-    return objectIdAt(paragraph, item, ID::FontID, &Set::GetFontID);
+    return objectIdAt(paragraph, item, &Set::GetFontID);
 }
 
 std::uint32_t GetTavroParItemColor(CTavroParagraph const& paragraph, ParItemPlace item) {

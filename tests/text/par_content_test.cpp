@@ -227,6 +227,19 @@ TEST_F(ParContent, SplitsOutCharactersAndInlineShapes) {
     EXPECT_EQ(at(4)->GetInlineShapeID(), 9U);
 }
 
+TEST_F(ParContent, EveryPieceOfAnItemWithTheIdZeroInheritsAsItDid) {
+    fill({u"a", u"b,c"});
+    at(0)->SetFontId(7);
+    at(0)->SetStyleID(8);
+    at(1)->SetFontId(0);
+    at(1)->SetStyleID(0);
+    ASSERT_TRUE(SplitTavroParByChar(u',', true, *paragraph));
+    for (std::size_t index = 1; index <= paragraph->Size(); ++index) {
+        EXPECT_EQ(GetTavroParItemFontID(*paragraph, at(index)), 7U) << index;
+        EXPECT_EQ(GetTavroParItemStyleID(*paragraph, at(index)), 8U) << index;
+    }
+}
+
 TEST_F(ParContent, RandomParagraphsKeepTheirTextAndLookThroughSplittingAndCombining) {
     std::mt19937 random(1);
     auto const below = [&](std::uint32_t limit) { return static_cast<std::uint32_t>(random() % limit); };

@@ -47,7 +47,7 @@ namespace tavro {
 /// An item of the paragraph that goes with it. At the end of the items, the values are those that a new item inherits.
 using ParItemPlace = CTavroParagraph::ConstItemIterator;
 
-/// 0 by default. An item that sets the id 0 inherits all the same.
+/// 0 by default. An item that sets the id 0 counts as one that sets none.
 TAVRO_API std::uint32_t GetTavroParItemStyleID(CTavroParagraph const& paragraph, ParItemPlace item);
 TAVRO_API std::uint32_t GetTavroParItemFontID(CTavroParagraph const& paragraph, ParItemPlace item);
 
