@@ -1,9 +1,9 @@
 #include <array>
 
+#include "app/samples/sample_builder.h"
 #include "tavro/core/collections.h"
 #include "tavro/text/bookmark.h"
 #include "tavro/text/hyperlink.h"
-#include "app/samples/sample_builder.h"
 
 using namespace tavro;
 

@@ -1,9 +1,9 @@
 #include <span>
 
+#include "app/samples/sample_builder.h"
 #include "tavro/core/collections.h"
 #include "tavro/graphics/text_box.h"
 #include "tavro/text/list.h"
-#include "app/samples/sample_builder.h"
 
 using namespace tavro;
 using enum enTavroListFormat;

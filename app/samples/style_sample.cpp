@@ -1,6 +1,6 @@
+#include "app/samples/sample_builder.h"
 #include "tavro/core/collections.h"
 #include "tavro/text/styles.h"
-#include "app/samples/sample_builder.h"
 
 using namespace tavro;
 

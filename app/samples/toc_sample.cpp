@@ -1,6 +1,6 @@
+#include "app/samples/sample_builder.h"
 #include "tavro/text/toc.h"
 #include "tavro/tpal/format.h"
-#include "app/samples/sample_builder.h"
 
 using namespace tavro;
 

@@ -42,7 +42,6 @@ bool splitOffArabic(ItemIterator item, CTavroParagraph& paragraph) {
 /// The effective properties of a run that matter for merging, carried along so that no run searches backwards.
 struct RunLook {
     std::uint32_t fontId = 0;
-    std::uint32_t lastSetFontId = 0;  ///< A font id of 0 does not count for its own item, but is handed on.
     std::uint32_t italic = 0;
     std::uint32_t weight = 0;
     std::uint32_t smallCaps = 0;
@@ -53,8 +52,7 @@ struct RunLook {
     /// The look of the item after the one that has this look.
     RunLook followedBy(CTavroParItem const& item) const {
         RunLook look = *this;
-        item.GetFontID(look.lastSetFontId);
-        look.fontId = look.lastSetFontId != 0 ? look.lastSetFontId : lastSetFontId;
+        if (item.GetFontID() != 0) look.fontId = item.GetFontID();
         item.GetItalic(look.italic);
         item.GetFontWeight(look.weight);
         item.GetSmallCaps(look.smallCaps);
@@ -103,21 +101,16 @@ public:
     explicit ArabicMerger(CTavroParagraph& paragraph)
         : end_(paragraph.GetLastItem().item), calculator_(paragraph.GetDocument()) {}
 
-    /// Merges the item into the next where they agree, and answers the item to visit after it.
-    ItemIterator visit(ItemIterator item) {
+    /// Merges the item into the next where they agree. Takes every item, in order.
+    void visit(ItemIterator item) {
         calculator_.UpdateCurrentTextState(*item);
         look_ = look_.followedBy(*item);
         auto const next = std::next(item);
-        bool const hasArabicPair = next != end_ && isArabic(*item) && isArabic(*next);
-        if (hasArabicPair && look_.mergesWith(look_.followedBy(*next))) {
+        if (next != end_ && isArabic(*item) && isArabic(*next) && look_.mergesWith(look_.followedBy(*next))) {
             merge(*item, next);
-            return next;
+        } else {
+            letters_ = {};
         }
-        letters_ = {};
-        if (next == end_ || !isArabic(*item) || hasArabicPair) return next;
-        // What follows Arabic and is not Arabic is passed over: its properties are inherited, but not measured with.
-        look_ = look_.followedBy(*next);
-        return std::next(next);
     }
 
 private:
@@ -166,7 +159,7 @@ bool isolateArabicRuns(CTavroParagraph& paragraph) {
 
 void mergeArabicRuns(CTavroParagraph& paragraph) {
     ArabicMerger merger(paragraph);
-    for (auto item = paragraph.GetFirstItem().item; item != paragraph.GetItems().end();) item = merger.visit(item);
+    for (auto item = paragraph.GetFirstItem().item; item != paragraph.GetItems().end(); ++item) merger.visit(item);
 }
 
 }  // namespace tavro

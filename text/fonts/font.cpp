@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "core/text_size.h"
 #include "tavro/core/collections.h"
 #include "tavro/folix/pdf_font.h"
 #include "tavro/text/physical_font.h"
@@ -14,7 +15,6 @@ using namespace tavro;
 namespace {
 
 constexpr std::uint64_t kOwnSize = 50;
-constexpr std::size_t kLongestInlineName = 7;
 
 constexpr std::uint32_t kFirstEastAsian = 0x2E80;
 constexpr std::uint32_t kLastEastAsian = 0xDFFF;
@@ -125,6 +125,6 @@ void CTavroFont::CopyObject(CTDBObject const& source, CopyObjectDetails details)
 CTDBObject* CTavroFont::backupCopy() const { return snapshotOf(*this); }
 
 std::uint64_t CTavroFont::SizeOf(bool all) const {
-    auto const nameSize = read(name_).size() > kLongestInlineName ? (name_.capacity() + 1) * sizeof(char16_t) : 0;
+    auto const nameSize = read(name_).size() > kLongestInlineText ? (name_.capacity() + 1) * kBytesPerCharacter : 0;
     return CTavroDocObject::SizeOf(all) + kOwnSize + nameSize + (physical_.font ? physical_.font->SizeOf() : 0);
 }

@@ -1,6 +1,7 @@
 #include "tavro/text/glyph_calculator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "tavro/core/object_ptr.h"
 #include "tavro/core/units.h"
@@ -32,7 +33,8 @@ bool measureAsCapital(IPhysicalFont const* font, char32_t letter, EGlyphForm for
 
 bool FindNextTabStop(double const& firstLineIndent, CTavroParagraph::TabMap const* tabs, double const& leftIndent,
                      double& position, CTabulatorType& type) {
-    if (!tabs) return false;
+    if (!tabs || !std::isfinite(firstLineIndent) || !std::isfinite(leftIndent) || !std::isfinite(position))
+        return false;
     for (auto const& [key, tab] : *tabs) {
         double const stop = tavro::twipsToPoints(tab.position) - leftIndent;
         if (!liesBeyond(stop, position)) continue;

@@ -1,5 +1,7 @@
 #include "tavro/text/glyph_calculator.h"
 
+#include <cmath>
+
 #include "support/document_test.h"
 #include "support/synthetic_font.h"
 #include "tavro/text/font.h"
@@ -132,12 +134,16 @@ TEST(TabStops, TheNextStopLiesBeyondThePosition) {
         double firstLineIndent, leftIndent, from, expected;
         CTabulatorType type;
     };
-    constexpr Case kCases[] =
-        {
-            {0, 0, 0, 36, Right},          {0, 0, 35.995, 72, kOther},  {0, 10, 30, 62, kOther},
-            {-18, 0, 0, 18, Left},         {-18, 0, 17.995, 36, Right}, {-35.995, 0, 0, 36, Right},
-            {-100, 0, 72, 72, kUntouched},  // a hanging indent alone is no stop
-        };
+    constexpr Case kCases[] = {
+        {0, 0, 0, 36, Right},
+        {0, 0, 35.995, 72, kOther},
+        {0, 10, 30, 62, kOther},
+        {-18, 0, 0, 18, Left},
+        {-18, 0, 17.995, 36, Right},
+        {-35.995, 0, 0, 36, Right},
+        {-100, 0, 72, 72, kUntouched},  // a hanging indent alone is no stop
+        {0, -INFINITY, 5, 5, kUntouched},
+    };
     CTavroGlyphCalculator const calculator(nullptr);
     for (auto const& each : kCases) {
         double position = each.from;

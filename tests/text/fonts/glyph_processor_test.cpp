@@ -185,6 +185,15 @@ TEST_F(GlyphProcessor, MergingGoesOnAlongAChainAndStartsAfreshAfterIt) {
     EXPECT_EQ(spacing, (2 + 3 * 6) / 4.0);
 }
 
+TEST_F(GlyphProcessor, AMergedRunKeepsTheSpacingThatTheGapBeforeItSets) {
+    setItems({kWord, u" ", kBeh, kWord});
+    item(1).SetCharSpacing(2);
+    ASSERT_EQ(preprocessed(), (Texts{kWord, u" ", kBeh + kWord}));
+    double spacing = 0.0;
+    item(2).GetCharSpacing(spacing);
+    EXPECT_EQ(spacing, 2.0);
+}
+
 /// The environment is read once per process, so each of these runs its checks in a process of its own.
 class GlyphFormsDeathTest : public GlyphProcessor {
 protected:
