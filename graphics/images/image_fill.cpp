@@ -55,6 +55,17 @@ CTavroImageFill::CTavroImageFill(CTavroImageFill const& other) : CTavroImageFill
     *this = other;
 }
 
+CTavroImageFill::CTavroImageFill(CTavroImageFill&& other) noexcept : CTavroImageFill(other.share_, other.opacity_) {
+    mask_ = other.mask_;
+    std::swap(imageId_, other.imageId_);
+}
+
+CTavroImageFill& CTavroImageFill::operator=(CTavroImageFill&& other) noexcept {
+    std::swap(imageId_, other.imageId_);
+    opacity_ = other.opacity_;
+    return *this;
+}
+
 CTavroImageFill& CTavroImageFill::operator=(CTavroImageFill const& other) {
     if (imageId_ != other.imageId_) {
         if (other.imageId_ != 0) GetImageFillManager().AddImageRef(other.imageId_);

@@ -23,6 +23,12 @@ namespace TavroWatermark {
 
 namespace detail {
 
+/// Gives `Self` a virtual destructor. Declaring one itself would cost it its moves.
+template <class Self>
+struct TAVRO_API Polymorphic {
+    virtual ~Polymorphic() = default;
+};
+
 template <class Option>
 bool store(Option& option, Option const& value) {
     option = value;
@@ -49,7 +55,7 @@ private:
 };
 
 /// The options of every watermark. At first it is centred, upright, of its own size, opaque and shown everywhere.
-class TAVRO_API CTavroWatermarkCommonOptBase {
+class TAVRO_API CTavroWatermarkCommonOptBase : public detail::Polymorphic<CTavroWatermarkCommonOptBase> {
 public:
     struct SScaleFactorInfo {
         float horizontal = 1.0F;
@@ -57,8 +63,6 @@ public:
 
         bool operator==(SScaleFactorInfo const&) const = default;
     };
-
-    virtual ~CTavroWatermarkCommonOptBase() = default;
 
     virtual std::u16string const& getWatermarkNickName() const { return nickName_; }
     virtual bool setWatermarkNickName(std::u16string const& value) { return detail::store(nickName_, value); }
@@ -130,10 +134,8 @@ private:
 };
 
 /// The options of a watermark that shows a text: at first none, in plain black letters of 48 points.
-class TAVRO_API CTavroTextWatermarkOptBase {
+class TAVRO_API CTavroTextWatermarkOptBase : public detail::Polymorphic<CTavroTextWatermarkOptBase> {
 public:
-    virtual ~CTavroTextWatermarkOptBase() = default;
-
     virtual std::u16string const& getWatermarkText() const { return text_; }
     virtual bool setWatermarkText(std::u16string const& value) { return detail::store(text_, value); }
     virtual std::u16string const& getWatermarkFontName() const { return fontName_; }
@@ -180,10 +182,8 @@ private:
 };
 
 /// The options of a watermark that shows a page of another document. The library never opens that file.
-class TAVRO_API CTavroFileWatermarkOptBase {
+class TAVRO_API CTavroFileWatermarkOptBase : public detail::Polymorphic<CTavroFileWatermarkOptBase> {
 public:
-    virtual ~CTavroFileWatermarkOptBase() = default;
-
     virtual std::u16string const& getWatermarkFileName() const { return fileName_; }
     virtual bool setWatermarkFileName(std::u16string const& value) { return detail::store(fileName_, value); }
     /// Held in memory only, for the plug-in that opens the file.
@@ -200,10 +200,8 @@ private:
 };
 
 /// The options of a watermark that shows an image file.
-class TAVRO_API CTavroImageWatermarkOptBase {
+class TAVRO_API CTavroImageWatermarkOptBase : public detail::Polymorphic<CTavroImageWatermarkOptBase> {
 public:
-    virtual ~CTavroImageWatermarkOptBase() = default;
-
     virtual std::u16string const& getWatermarkFileName() const { return fileName_; }
     virtual bool setWatermarkFileName(std::u16string const& value) { return detail::store(fileName_, value); }
 

@@ -119,6 +119,7 @@ public:
     CTavroImageFill(bool share, std::int32_t opacity) noexcept;
     /// Takes the other's image and opacity. Whether this fill is a mask and whether it shares stay as they are.
     CTavroImageFill& operator=(CTavroImageFill const& other);
+    CTavroImageFill& operator=(CTavroImageFill&& other) noexcept;
     ~CTavroImageFill() override;
 
     /// A new fill, no mask, that the caller owns; null when memory runs out.
@@ -147,6 +148,7 @@ public:
 protected:
     /// For the snapshots of document objects that are fills. Unlike `CloneFill` it keeps the mask flag.
     CTavroImageFill(CTavroImageFill const& other);
+    CTavroImageFill(CTavroImageFill&& other) noexcept;
 
 private:
     friend tavro::ImageFillWrapBase;

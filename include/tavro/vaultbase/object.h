@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -194,6 +195,7 @@ protected:
     /// The body of every `backupCopy`. Undo and redo swap all fields of `Self` between object and snapshot.
     template <class Self>
     static Self* snapshotOf(Self const& object) {
+        static_assert(std::is_nothrow_swappable_v<Self>, "undo must not fail halfway: give the class noexcept moves");
         return tavro::orOnFailure(nullptr, [&] {
             TDBAssertReadAllowed(&object);
             auto* const copy = new Self(object);
