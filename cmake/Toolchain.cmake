@@ -22,7 +22,10 @@ if(TAVRO_SANITIZERS)
     add_link_options(-fsanitize=${TAVRO_SANITIZERS})
 endif()
 
+# Paths inside the tree are written relative to it, so that a checkout elsewhere reuses what ccache holds.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=true ${CCACHE})
 endif()
