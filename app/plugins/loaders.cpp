@@ -60,18 +60,23 @@ void CTavroApplication::Plugins::freeModules() noexcept {
 
 bool CTavroApplication::LoadRenders() {
     traceLifeCycle(u"CTavroApplication::LoadRenders()");
-    std::scoped_lock const lock(plugins_->mutex);
-    plugins_->loadingRenders = true;
-    int filed = 0;
-    for (auto const& entry : plugins_->modules) {
-        bool const asked = attempt([&] {
-            if (fileObjectOf(*entry.second, kRenderExport, plugins_->renders) == Supply::Filed) ++filed;
-        });
-        if (!asked) traceLifeCycle(u"CTavroApplication::LoadRenders(). %d renderer has NOT been loaded", filed);
-    }
-    plugins_->loadingRenders = false;
-    traceLifeCycle(u"CTavroApplication::LoadRenders(). Render Table size is %d", plugins_->renders.size());
-    return !plugins_->renders.empty();
+    bool loaded = false;
+    bool const completed = attempt([&] {
+        std::scoped_lock const lock(plugins_->mutex);
+        plugins_->loadingRenders = true;
+        int filed = 0;
+        for (auto const& entry : plugins_->modules) {
+            bool const asked = attempt([&] {
+                if (fileObjectOf(*entry.second, kRenderExport, plugins_->renders) == Supply::Filed) ++filed;
+            });
+            if (!asked) traceLifeCycle(u"CTavroApplication::LoadRenders(). %d renderer has NOT been loaded", filed);
+        }
+        plugins_->loadingRenders = false;
+        traceLifeCycle(u"CTavroApplication::LoadRenders(). Render Table size is %d", plugins_->renders.size());
+        loaded = !plugins_->renders.empty();
+    });
+    if (!completed) traceLifeCycle(u"CTavroApplication::LoadRenders(). catch(...)");
+    return loaded;
 }
 
 bool CTavroApplication::LoadFilters() {
