@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdio>
 #include <memory>
 
 #include "support/decimal_comma_locale.h"
@@ -189,6 +191,31 @@ TEST_F(CellTyping, TheLocaleOfTheProcessChangesNothing) {
     runPasses();
     EXPECT_THAT(results(*table), ElementsAre("1234.5|#,##0.0", "0.125000|0.0%", "2020-01-31T00:00:00.000|yyyy-mm-dd;@",
                                              "1899-12-31T09:05:07.500|h:mm:ss.0;@"));
+}
+
+/// What printf makes of the layouts that readers of the values expect.
+template <class... Numbers>
+std::string printed(char const* layout, Numbers... numbers) {
+    std::array<char, 255> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), layout, static_cast<long>(numbers)...);
+    return buffer.data();
+}
+
+TEST_F(CellTyping, ValuesOfDatesAndTimesAreLaidOutAsPrintfWouldWriteThem) {
+    auto const table = addTable({{"2020-01-31", "1999-12-05", "2020-01-31T10:20:30.25", "2020-01-31 01:02:03",
+                                  "7:05:00", "9:05:07.5", "9:05:07.007", "23:59:59.99"}});
+    runPasses();
+    Texts values;
+    for (auto const& result : results(*table)) values.push_back(result.substr(0, result.find('|')));
+
+    char const* const kDate = "%04ld-%02ld-%02ldT00:00:00.000";
+    char const* const kDateTime = "%04ld-%02ld-%02ldT%02ld:%02ld:%02ld.%03ld";
+    char const* const kTime = "1899-12-31T%02ld:%02ld:%02ld.%03ld";
+    EXPECT_THAT(values,
+                ElementsAre(printed(kDate, 2020, 1, 31), printed(kDate, 1999, 12, 5),
+                            printed(kDateTime, 2020, 1, 31, 10, 20, 30, 250),
+                            printed(kDateTime, 2020, 1, 31, 1, 2, 3, 0), printed(kTime, 7, 5, 0, 0),
+                            printed(kTime, 9, 5, 7, 500), printed(kTime, 9, 5, 7, 7), printed(kTime, 23, 59, 59, 990)));
 }
 
 TEST_F(CellTyping, TheUsersDelimitersDecideWhatTheDocumentLeavesOpen) {
