@@ -38,6 +38,9 @@ TEST(ImageFill, LoadsItsImageFromTheFirstWrapToTheLast) {
         CxImage copy;
         EXPECT_TRUE(outer.cloneImage(&copy));
         EXPECT_TRUE(identical(copy, image));
+        auto* const loaded = const_cast<CxImage*>(outer.getImagePtr());
+        EXPECT_TRUE(outer.cloneImage(loaded));
+        EXPECT_TRUE(identical(*loaded, image));
     }
     EXPECT_EQ(fill.SizeOf(true), 21);
 }

@@ -20,6 +20,9 @@ class CTavroImageFill;
 
 namespace tavro {
 
+/// The lines that one kind of wrap traces; defined with the wraps.
+struct ImageWrapLines;
+
 /// What the two wraps share. A wrap must end before its fill does, unless that is a stored document object, which
 /// the wrap keeps in memory even when it is removed.
 class TAVRO_API ImageFillWrapBase {
@@ -41,26 +44,26 @@ public:
     bool IsImageMask() const;
 
 protected:
-    ImageFillWrapBase(CTavroImageFill const* fill, char16_t const* className);
+    ImageFillWrapBase(CTavroImageFill const* fill, ImageWrapLines const& lines);
 
     CTavroImageFill const* fill() const noexcept { return fill_; }
     /// Empty for a fill that is a plain value.
     CTDBObjectPtr const& fillObject() const noexcept { return fillObject_; }
     CxImage* loadedImage() const noexcept;
-    /// `loadedImage`, which reports on behalf of `operation` when there is none.
-    CxImage* requireImage(char16_t const* operation) const noexcept;
-    /// What `getter` answers, or 0 without an image; a zero is reported.
-    template <class Number>
-    Number measure(char16_t const* operation, char16_t const* quantity,
-                   Number (CxImage::*getter)() const noexcept) const noexcept;
-    /// Passes `succeeded` on, and reports a failure.
-    bool report(char16_t const* operation, bool succeeded) const noexcept;
+    ImageWrapLines const& lines() const noexcept { return *lines_; }
+    /// `loadedImage`, which traces `brokenLine` when there is none.
+    CxImage* requireImage(char16_t const* brokenLine) const noexcept;
+    /// What `getter` answers, or 0 without an image; a zero is traced.
+    template <class Number, class Lines>
+    Number measure(Lines const& measureLines, Number (CxImage::*getter)() const noexcept) const noexcept;
+    /// Passes `succeeded` on, and traces `failureLine` on a failure.
+    static bool report(char16_t const* failureLine, bool succeeded) noexcept;
     bool copyImageTo(CxImage* target) const noexcept;
 
 private:
     CTavroImageFill const* fill_;
     CTDBObjectPtr fillObject_;
-    char16_t const* className_;
+    ImageWrapLines const* lines_;
     bool isUser_;  ///< False over a fill that had no image when the wrap began.
 };
 
