@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "layout/line_breaks.h"
 #include "tavro/layout/layout_elements.h"
 #include "tavro/text/glyph_calculator.h"
 
@@ -41,7 +42,11 @@ public:
     void placeTab(CTabulation& tab, bool tabFollows) {
         // Text that will be moved up to a right stop ends there, so the search must not find that stop again.
         if (rightTab_ && !rightTab_->fixed) moveTo(std::max(x_, rightTab_->x));
-        if (!findStop(tab, x_) && !findStop(tab, parameters_.continuationX)) return;
+        if (!findStop(tab, x_)) {
+            if (!findStop(tab, parameters_.continuationX)) return;
+            // The tab goes to a new line, and so does the text after it.
+            if (hasWrapped(x_, tab.x)) moveTo(parameters_.continuationX);
+        }
         if (tabFollows) {
             x_ = tab.x;
         } else if (tab.kind == CTabulatorType::Left) {

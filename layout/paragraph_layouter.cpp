@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "layout/line_breaks.h"
 #include "layout/word_store.h"
 #include "tavro/core/object_ptr.h"
 #include "tavro/text/glyph_calculator.h"
@@ -18,10 +19,7 @@ namespace {
 using Filler = CTavroParagraphLayoutFiller;
 using Type = CElement::Type;
 
-constexpr double kWrapTolerance = 0.01;
 constexpr std::size_t kUsualWordsPerLine = 32;
-
-bool hasWrapped(double previousX, double x) { return previousX - x > kWrapTolerance; }
 
 /// Keeps a paragraph flush left for as long as it lives.
 class AlignmentPause {

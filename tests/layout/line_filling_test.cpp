@@ -88,7 +88,11 @@ TEST_F(LineFilling, MovesTextToTabStops) {
         {u"aa\tbbbbbb cc", {{30, kRight}}, "aa@0 bbbbbb@10 cc@45"},
         {u"aa\tbb", {{30, CTabulatorType{2}}}, "aa@0 bb@10"},
         {u"aaaaaaaa\tb", {{30, {}}}, "aaaaaaaa@0 | b@30"},
-        {u"aaaaaaaa\tb", {{30, kRight}}, "aaaaaaaa@0 | b@40"},
+        // A stop that lies back to the left takes the tab and the text after it to a new line.
+        {u"aaaaaaaa\tb", {{30, kRight}}, "aaaaaaaa@0 | b@25"},
+        {u"aaaaaaaa\tbbbbbbbb", {{30, kRight}}, "aaaaaaaa@0 | bbbbbbbb@0"},
+        {u"aaaaaaaa\tb", {{30, CTabulatorType{2}}}, "aaaaaaaa@0 | b@0"},
+        {u"aaaaaaaa\tb", {{40, kRight}}, "aaaaaaaa@0 b@40"},
         {u"a\n\tb", {{30, {}}}, "a@0 | b@30"},
         {u"a\tb", {}, "a@0 b@5"},
         {u"aaaaaaaaaaaaaaa\tbbbbbbbbbb", {}, "aaaaaaaaaaaaaaa@0 | bbbbbbbbbb@0"},
