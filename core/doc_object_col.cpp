@@ -4,7 +4,7 @@
 
 #include "tavro/core/object_ptr.h"
 
-int CTavroDocObjCol::InsertObject(CTavroDocObjectPtr item, CTavroDocObjectPtr anchor) {
+int CTavroDocObjCol::InsertObject(CTavroDocObjectPtr item, CTavroDocObjectPtr const& anchor) {
     auto const before = anchor ? std::ranges::find(items_, anchor) : items_.end();
     if (!item || (anchor && before == items_.end())) return 0;
     items_.insert(before, std::move(item));

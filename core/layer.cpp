@@ -12,7 +12,7 @@ CTavroLayer* CTavroLayer::createTavroLayer(CTavroDocBase* document, char16_t con
     return orOnFailure(nullptr, [&] { return new CTavroLayer(document, name); });
 }
 
-CTavroLayer* CTavroLayer::toTavroLayer(CTavroDocObjectPtr object) {
+CTavroLayer* CTavroLayer::toTavroLayer(CTavroDocObjectPtr const& object) {
     return kindCast<CTavroLayer>(object.get(), CTavroObjType::Layer);
 }
 

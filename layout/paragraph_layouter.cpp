@@ -5,6 +5,7 @@
 #include <boost/smart_ptr/make_shared.hpp>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "layout/line_breaks.h"
 #include "layout/word_store.h"
@@ -66,12 +67,13 @@ void passSpareRoom(LayoutLine& finished, LayoutLine& next) {
 
 /// Until now each line ends where the next one starts.
 void finishLines(Filler::Lines& lines, CTavroParagraph const& paragraph) {
-    LayoutLine const* previous = nullptr;
+    std::optional<LayoutPosition> previousEnd;
     for (auto const& line : lines) {
         ComputeTextLineBounds(*line);
-        line->start = previous ? characterAfter(*previous->end) : paragraph.GetFirstItem();
-        line->end = characterBefore(line->end.value_or(paragraph.GetLastItem()));
-        previous = line.get();
+        line->start = previousEnd ? characterAfter(*previousEnd) : paragraph.GetFirstItem();
+        LayoutPosition const end = characterBefore(line->end.value_or(paragraph.GetLastItem()));
+        line->end = end;
+        previousEnd = end;
     }
 }
 

@@ -6,7 +6,7 @@ template <class Pieces>
 CTavroRect unitedBounds(Pieces const& pieces) {
     CTavroRect bounds;
     for (auto const& piece : pieces) {
-        CTavroRect const next = piece.GetBounds();
+        CTavroRect const& next = piece.GetBounds();
         if (bounds.IsEmpty()) {
             bounds = next;
         } else if (next.IsEmpty()) {

@@ -61,7 +61,8 @@ double borderMargin(Query const& query) {
 }
 
 double offsetInWholePoints(Query const& query) {
-    return query.as<CTavroHeaderFooter>().GetOffsetY() / static_cast<int>(kTwipsPerPoint);
+    std::int32_t const wholePoints = query.as<CTavroHeaderFooter>().GetOffsetY() / static_cast<int>(kTwipsPerPoint);
+    return wholePoints;
 }
 
 constexpr Member<double> kCharacters[] = {

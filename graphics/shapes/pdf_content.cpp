@@ -20,7 +20,7 @@ CTavroPDFContent::CTavroPDFContent(CTavroDocBase* document, TavroRef owner)
     SetOwnerRef(owner);
 }
 
-CTavroPDFContentPtr CTavroPDFContent::ToTavroPDFContent(CTDBObjectPtr object) {
+CTavroPDFContentPtr CTavroPDFContent::ToTavroPDFContent(CTDBObjectPtr const& object) {
     return CTavroPDFContentPtr(kindCast<CTavroPDFContent>(object.get(), CTavroObjType::PdfContent));
 }
 

@@ -48,7 +48,7 @@ std::unique_ptr<Hunspell> readDictionary(std::string const& language) {
         for (std::string const& folder : dictionaryFolders()) {
             for (std::u16string const& wideName : pal::findFiles(pal::ToUCS2(folder), kWordsExtension)) {
                 std::string const name = pal::ToUTF8(wideName);
-                std::string const words = folder + '/' + name;
+                std::string const words = (folder + '/').append(name);
                 auto const affixes = words.substr(0, words.size() - kWordsExtension.size()).append(kAffixesExtension);
                 if (name.starts_with(start) && ::access(words.c_str(), R_OK) == 0 &&
                     ::access(affixes.c_str(), R_OK) == 0) {

@@ -18,11 +18,11 @@ std::u32string_view trailingWord(std::u32string_view text) noexcept {
     return {std::find_if_not(text.rbegin(), text.rend(), isWordCharacter).base(), text.end()};
 }
 
-bool isCapital(char32_t character) noexcept { return u_isupper(character); }
+bool isCapital(char32_t character) noexcept { return u_isupper(static_cast<UChar32>(character)); }
 
 std::u32string foldCase(std::u32string_view word) {
     std::u32string folded(word);
-    for (char32_t& character : folded) character = u_foldCase(character, U_FOLD_CASE_DEFAULT);
+    for (char32_t& character : folded) character = u_foldCase(static_cast<UChar32>(character), U_FOLD_CASE_DEFAULT);
     return folded;
 }
 

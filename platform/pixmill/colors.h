@@ -18,7 +18,8 @@ constexpr std::uint32_t packed(RGBQUAD color) noexcept {
 }
 
 constexpr RGBQUAD unpacked(std::uint32_t color) noexcept {
-    return colorOf(color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF);
+    return colorOf(static_cast<int>(color & 0xFF), static_cast<int>(color >> 8 & 0xFF),
+                   static_cast<int>(color >> 16 & 0xFF));
 }
 
 constexpr bool isGrey(RGBQUAD color) noexcept {

@@ -14,6 +14,9 @@ constexpr std::uint32_t kLongestSide = 65535;
 constexpr int kMostColors = 256;
 constexpr std::uint8_t kHalfOpaque = 128;
 
+/// giflib takes sides as `int`; they are no longer than `kLongestSide`.
+int side(std::uint32_t length) { return static_cast<int>(length); }
+
 bool isShown(CxImage const& image, std::uint32_t x, std::uint32_t y) { return opacityAt(image, x, y) >= kHalfOpaque; }
 
 /// A GIF shows transparency by giving up one palette entry for it.
@@ -30,7 +33,7 @@ Transparency transparencyFor(CxImage const& image) {
     for (std::uint32_t y = 0; y < image.GetHeight(); ++y) {
         for (std::uint32_t x = 0; x < image.GetWidth(); ++x) uses[image.GetPixelIndex(x, y)] += isShown(image, x, y);
     }
-    int const rarest = std::ranges::min_element(uses) - uses.begin();
+    int const rarest = static_cast<int>(std::ranges::min_element(uses) - uses.begin());
     if (uses[rarest] == 0) return {rarest};
 
     auto const palette = image.GetPalette();
@@ -50,7 +53,7 @@ bool putScreen(GifFileType* gif, CxImage const& image, Transparency transparency
     int const bits = image.GetBpp() + (transparency.index >= std::ssize(image.GetPalette()) ? 1 : 0);
     ColorMapObject const map{.ColorCount = 1 << bits, .BitsPerPixel = bits, .SortFlag = false, .Colors = colors.data()};
     EGifSetGifVersion(gif, true);
-    return EGifPutScreenDesc(gif, image.GetWidth(), image.GetHeight(), 8, 0, &map) == GIF_OK;
+    return EGifPutScreenDesc(gif, side(image.GetWidth()), side(image.GetHeight()), 8, 0, &map) == GIF_OK;
 }
 
 bool putTransparency(GifFileType* gif, Transparency transparency) {
@@ -63,7 +66,9 @@ bool putTransparency(GifFileType* gif, Transparency transparency) {
 }
 
 bool putPixels(GifFileType* gif, CxImage const& image, Transparency transparency) {
-    if (EGifPutImageDesc(gif, 0, 0, image.GetWidth(), image.GetHeight(), false, nullptr) != GIF_OK) return false;
+    if (EGifPutImageDesc(gif, 0, 0, side(image.GetWidth()), side(image.GetHeight()), false, nullptr) != GIF_OK) {
+        return false;
+    }
     Bytes line(image.GetWidth());
     for (auto y = image.GetHeight(); y-- > 0;) {
         for (std::uint32_t x = 0; x < line.size(); ++x) {
@@ -71,7 +76,7 @@ bool putPixels(GifFileType* gif, CxImage const& image, Transparency transparency
             int const shownIndex = index == transparency.index ? transparency.substitute : index;
             line[x] = isShown(image, x, y) ? shownIndex : transparency.index;
         }
-        if (EGifPutLine(gif, line.data(), line.size()) != GIF_OK) return false;
+        if (EGifPutLine(gif, line.data(), static_cast<int>(line.size())) != GIF_OK) return false;
     }
     return true;
 }

@@ -50,12 +50,12 @@ bool CxImage::Create(std::uint32_t width, std::uint32_t height, std::uint32_t bp
         data->bits.resize(stride * height);
         data->palette.reserve(colors);
         for (std::uint32_t index = 0; index < colors; ++index) {
-            int const grey = index * 255 / (colors - 1);
+            int const grey = static_cast<int>(index * 255 / (colors - 1));
             data->palette.push_back(colorOf(grey, grey, grey));
         }
         auto& header = data->header;
-        header.biWidth = width;
-        header.biHeight = height;
+        header.biWidth = static_cast<std::int32_t>(width);
+        header.biHeight = static_cast<std::int32_t>(height);
         header.biBitCount = bpp;
         header.biSizeImage = data->bits.size();
         header.biXPelsPerMeter = header.biYPelsPerMeter = pelsPerMeter(kDefaultDpi);
@@ -89,11 +89,11 @@ bool CxImage::CreateFromDIB(windows::HGDIOBJ bitmap) noexcept {
 }
 
 std::int32_t CxImage::GetSize() const noexcept {
-    return data_ ? packedSize(data_->palette.size(), data_->bits.size()) : 0;
+    return data_ ? static_cast<std::int32_t>(packedSize(data_->palette.size(), data_->bits.size())) : 0;
 }
 
 std::int32_t CxImage::DPIFromPelsPerMeter(std::int32_t pelsPerMeter) noexcept {
-    return (std::int64_t{std::max(pelsPerMeter, 0)} * 254 + 5000) / 10000;
+    return static_cast<std::int32_t>((std::int64_t{std::max(pelsPerMeter, 0)} * 254 + 5000) / 10000);
 }
 
 std::int32_t CxImage::GetXDPI() const noexcept {
@@ -120,7 +120,7 @@ std::uint8_t CxImage::GetNearestIndex(RGBQUAD color) const noexcept {
 std::int32_t CxImage::GetPixelIndex(std::uint32_t x, std::uint32_t y) const noexcept {
     if (!contains(x, y) || data_->palette.empty()) return kNoIndex;
     PackedPixel const pixel(x, GetBpp());
-    return (row(y)[pixel.byte] & pixel.mask) >> pixel.shift;
+    return static_cast<std::int32_t>((row(y)[pixel.byte] & pixel.mask) >> pixel.shift);
 }
 
 void CxImage::SetPixelIndex(std::uint32_t x, std::uint32_t y, std::uint8_t index) noexcept {

@@ -36,7 +36,7 @@ void setPalette(Writer const& writer, CxImage const& image) {
     std::ranges::transform(image.GetPalette(), colors.begin(), [](windows::RGBQUAD color) {
         return png_color{color.rgbRed, color.rgbGreen, color.rgbBlue};
     });
-    png_set_PLTE(writer.png, writer.info, colors.data(), image.GetPalette().size());
+    png_set_PLTE(writer.png, writer.info, colors.data(), static_cast<int>(image.GetPalette().size()));
     if (!image.HasTransparentColor()) return;
     std::array<png_byte, PNG_MAX_PALETTE_LENGTH> opacities;
     opacities.fill(CxImage::kOpaque);

@@ -57,7 +57,7 @@ struct Cluster {
         pixels += other.pixels;
         for (std::size_t channel = 0; channel < kChannels; ++channel) sums[channel] += other.sums[channel];
     }
-    int mean(std::size_t channel) const { return (sums[channel] + pixels / 2) / pixels; }
+    int mean(std::size_t channel) const { return static_cast<int>((sums[channel] + pixels / 2) / pixels); }
 };
 
 std::vector<Cluster> occupiedCells(CxImage const& image) {
@@ -83,7 +83,7 @@ struct Box {
             std::uint64_t squares = 0;
             for (auto const& cell : cells) {
                 int const offset = cell.mean(channel) - total.mean(channel);
-                squares += cell.pixels * (offset * offset);
+                squares += cell.pixels * static_cast<std::uint64_t>(offset * offset);
             }
             if (squares > spread) {
                 spread = squares;

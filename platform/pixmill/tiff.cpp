@@ -24,7 +24,8 @@ struct SeekableFile {
         auto& [bytes, position] = of(handle);
         std::size_t const end = position + size;
         if (end > bytes.size() && !attempt([&] { of(handle).bytes.resize(end); })) return -1;
-        std::copy_n(static_cast<std::uint8_t const*>(data), size, bytes.begin() + position);
+        std::copy_n(static_cast<std::uint8_t const*>(data), size,
+                    bytes.begin() + static_cast<std::ptrdiff_t>(position));
         position = end;
         return size;
     }

@@ -12,9 +12,9 @@ namespace {
 
 using tavro::pal::IsDigit0to9;
 
-constexpr std::array<std::string_view, 12> kMonths = {"january",   "february", "march",    "april",
-                                                      "may",       "june",     "july",     "august",
-                                                      "september", "october",  "november", "december"};
+constexpr std::array<std::u16string_view, 12> kMonths = {u"january",   u"february", u"march",    u"april",
+                                                         u"may",       u"june",     u"july",     u"august",
+                                                         u"september", u"october",  u"november", u"december"};
 constexpr std::size_t kAbbreviationLength = 3;
 
 /// Removes a leading sign; true when it was a minus.
@@ -24,8 +24,8 @@ bool takeSign(std::u16string_view& text) noexcept {
     return negative;
 }
 
-bool isSameLetter(char16_t character, char lowerCase) noexcept {
-    return character == lowerCase || character == lowerCase - 'a' + 'A';
+bool isSameLetter(char16_t character, char16_t lowerCase) noexcept {
+    return character == lowerCase || character == lowerCase - u'a' + u'A';
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ bool tpal_Double_TryParse(std::u16string_view text, double* value) {
 
 bool tpal_Month_TryParse(std::u16string_view text, std::int32_t* month, bool* abbreviated) noexcept {
     if (!month || !abbreviated) return false;
-    auto const found = std::ranges::find_if(kMonths, [text](std::string_view name) {
+    auto const found = std::ranges::find_if(kMonths, [text](std::u16string_view name) {
         return std::ranges::equal(text, text.size() == kAbbreviationLength ? name.substr(0, text.size()) : name,
                                   isSameLetter);
     });

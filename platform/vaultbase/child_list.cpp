@@ -74,8 +74,9 @@ TavroRef ChildList::at(std::size_t index) const noexcept {
 
 // Only a cursor that stands before a change keeps its index, and only for a neighbour is that known without a walk.
 void ChildList::keepCursorBefore(const_iterator change) noexcept {
-    if (!shortcuts_ || !shortcuts_->lastRead || change == end()) return;
+    if (!shortcuts_ || change == end()) return;
     auto& cursor = shortcuts_->lastRead;
+    if (!cursor) return;
     if (cursor->node == change.node_ && cursor->index > 0) {
         cursor = {cursor->index - 1, std::prev(cursor->node)};
     } else if (std::next(cursor->node) != change.node_) {

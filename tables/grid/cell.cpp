@@ -79,7 +79,7 @@ CTavroTextType* CTavroCell::GetTextType() {
 void CTavroCell::SetTextType(CTavroTextType* type) {
     std::unique_ptr<CTavroTextType> owned(type == textType_.get() ? nullptr : type);
     write(textType_).reset(type);
-    owned.release();
+    static_cast<void>(owned.release());  // Now held by the cell.
 }
 
 std::u16string CTavroCell::GetValue() const { return read(textType_) ? textType_->Value() : std::u16string(); }

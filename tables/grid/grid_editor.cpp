@@ -37,7 +37,7 @@ void GridEditor::deleteRow(std::size_t row) const {
             cell->RemoveObject();
         }
     }
-    rows().erase(rows().begin() + row);
+    rows().erase(rows().begin() + static_cast<std::ptrdiff_t>(row));
 }
 
 void GridEditor::cutSpan(std::size_t row, TavroRef cell) const {

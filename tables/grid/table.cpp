@@ -100,7 +100,7 @@ bool CTavroTable::InsertRow(std::uint32_t row, bool above) {
             cell = editor.newCellLike(cell, 1);
         }
     }
-    rows_.insert(rows_.begin() + (above ? row : adjacent), std::move(added));
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(above ? row : adjacent), std::move(added));
     for (TavroRef const cell : spanningAcross) GridEditor::setRowSpan(cell, grid::rowSpanOf(cell) + 1);
     return true;
 }

@@ -73,7 +73,8 @@ void splitIntoNewRows(GridEditor const& editor, std::size_t row, std::size_t col
     TavroRef const cell = rows[row].cells[column];
     Rows added(count - 1, rows[row]);
     for (Row& copy : added) copy.cells[column] = editor.newCellLike(cell, 1);
-    rows.insert(rows.begin() + row + 1, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(row + 1), std::make_move_iterator(added.begin()),
+                std::make_move_iterator(added.end()));
     for (TavroRef const other : rows[row].cells) {
         if (other != cell) GridEditor::setRowSpan(other, rowSpanOf(other) + count - 1);
     }
@@ -126,7 +127,8 @@ bool CTavroTable::MergeCells(std::vector<TavroRef> const& cells) {
             editor.removeCell(cell);
         }
         entries[first] = survivor;
-        entries.erase(entries.begin() + first + 1, entries.begin() + end);
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(first + 1),
+                      entries.begin() + static_cast<std::ptrdiff_t>(end));
         mostErased = std::max(mostErased, end - first - 1);
     }
     merged->SetCellWidth(width);

@@ -14,7 +14,8 @@ constexpr std::size_t kRepeatedHeaderStarts = 5;
 
 std::size_t firstWidestRow(Rows const& rows, std::size_t start) {
     auto const entries = [](Row const& row) { return row.cells.size(); };
-    return std::ranges::max_element(rows.begin() + start, rows.end(), {}, entries) - rows.begin();
+    return std::ranges::max_element(rows.begin() + static_cast<std::ptrdiff_t>(start), rows.end(), {}, entries) -
+           rows.begin();
 }
 
 /// Rows may be short only at the very end, or as a subheading of one cell above a full row.

@@ -37,7 +37,8 @@ void takeRows(CTavroTable& table, std::size_t position, CTavroTable const& donor
     Rows const& given = donor.GetRowRecords();
     if (firstRow >= given.size()) return;
     Rows& rows = GridEditor(table).rows();
-    rows.insert(rows.begin() + position, given.begin() + firstRow, given.end());
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(position),
+                given.begin() + static_cast<std::ptrdiff_t>(firstRow), given.end());
     for (Row const& row : std::span(given).subspan(firstRow)) {
         for (TavroRef const cell : row.cells) {
             if (ownerOf(cell) != table.GetReference()) table.AddChild(cell);

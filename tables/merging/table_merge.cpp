@@ -238,8 +238,10 @@ bool CTavroTableMerge::NumberingSurelyContinues(Statistics const& own, Statistic
 }
 
 CTavroTableMerge& CTavroTable::merger(CTavroTableColumns const* guide) const {
-    if (!*read(merger_)) merger_->emplace(statistics(guide));
-    return **merger_;
+    TDBAssertReadAllowed(this);
+    std::optional<CTavroTableMerge>& merger = *merger_;
+    if (!merger) merger.emplace(statistics(guide));
+    return *merger;
 }
 
 bool CTavroTable::CanMergeWith(TavroRef other, bool compareHeaderCounts, bool skipTypeTest, bool guidedByOther) {

@@ -37,7 +37,7 @@ CTavroFont* CTavroFont::CreateTavroFont(CTavroDocBase* document, std::uint8_t fa
     return orOnFailure(nullptr, [&] { return new CTavroFont(document, family, std::u16string(pal::viewOf(name))); });
 }
 
-CTavroFont const* CTavroFont::ToTavroFont(CTavroDocObjectPtr object) {
+CTavroFont const* CTavroFont::ToTavroFont(CTavroDocObjectPtr const& object) {
     if (object) TDBAssertReadAllowed(object.get());
     return kindCast<CTavroFont>(object.get(), CTavroObjType::Font);
 }

@@ -14,7 +14,7 @@ CTavroBookmark* CTavroBookmark::createTavroBookmark(CTavroDocBase* document, std
     return orOnFailure(nullptr, [&] { return new CTavroBookmark(document, name, CTavroObjType::Bookmark); });
 }
 
-CTavroBookmark const* CTavroBookmark::toTavroBookmark(CTavroDocObjectPtr object) {
+CTavroBookmark const* CTavroBookmark::toTavroBookmark(CTavroDocObjectPtr const& object) {
     return kindCast<CTavroBookmark>(object.get(), CTavroObjType::Bookmark);
 }
 
@@ -56,7 +56,7 @@ CTavroPageBookmark* CTavroPageBookmark::createTavroPageBookmark(CTavroDocBase* d
     return orOnFailure(nullptr, [&] { return new CTavroPageBookmark(document, page, name, std::move(owned)); });
 }
 
-CTavroPageBookmark const* CTavroPageBookmark::toTavroPageBookmark(CTavroDocObjectPtr object) {
+CTavroPageBookmark const* CTavroPageBookmark::toTavroPageBookmark(CTavroDocObjectPtr const& object) {
     return kindCast<CTavroPageBookmark>(object.get(), CTavroObjType::PageBookmark);
 }
 

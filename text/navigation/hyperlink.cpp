@@ -9,7 +9,7 @@ CTavroInternalHyperlink* CTavroInternalHyperlink::createTavroInternalHyperlink(C
     return orOnFailure(nullptr, [&] { return new CTavroInternalHyperlink(document, target); });
 }
 
-CTavroInternalHyperlink const* CTavroInternalHyperlink::toTavroInternalHyperlink(CTavroDocObjectPtr object) {
+CTavroInternalHyperlink const* CTavroInternalHyperlink::toTavroInternalHyperlink(CTavroDocObjectPtr const& object) {
     return kindCast<CTavroInternalHyperlink>(object.get(), CTavroObjType::InternalHyperlink);
 }
 
@@ -30,7 +30,7 @@ CTavroExternalHyperlink* CTavroExternalHyperlink::createTavroExternalHyperlink(C
     return orOnFailure(nullptr, [&] { return new CTavroExternalHyperlink(document, address); });
 }
 
-CTavroExternalHyperlink const* CTavroExternalHyperlink::toTavroExternalHyperlink(CTavroDocObjectPtr object) {
+CTavroExternalHyperlink const* CTavroExternalHyperlink::toTavroExternalHyperlink(CTavroDocObjectPtr const& object) {
     return kindCast<CTavroExternalHyperlink>(object.get(), CTavroObjType::ExternalHyperlink);
 }
 

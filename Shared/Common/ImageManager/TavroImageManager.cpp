@@ -85,7 +85,7 @@ std::int32_t CTavroImageFillManager::ReleaseImage(std::uint32_t id) {
     SlotPtr released;  // Outlives the lock: deleting a file can be slow.
     std::scoped_lock const lock(mutex_);
     auto& entry = at(id);
-    if (--entry.references > 0) return entry.references;
+    if (--entry.references > 0) return static_cast<std::int32_t>(entry.references);
     dropBitmap(id, entry);
     unindex(id, entry);
     released = std::move(entry.slot);
@@ -208,7 +208,7 @@ std::shared_ptr<CachedBitmap> CTavroImageFillManager::PinCache(std::uint32_t id)
     auto const slot = at(id).slot;
     lock.unlock();
 
-    auto const made = std::make_shared<CachedBitmap>();
+    auto made = std::make_shared<CachedBitmap>();
     made->cache = {slot->transparentIndex(), slot->CreateDIB()};
     if (!made->cache.bitmap) return made;
 

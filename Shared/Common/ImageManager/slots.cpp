@@ -74,7 +74,7 @@ bool CInMemoryImageFillSlot::Store(CxImage const& image) {
 bool CInMemoryImageFillSlot::ReadImageData(std::span<std::uint8_t> bits, std::span<std::uint8_t> alpha) const noexcept {
     if (bits.size() + alpha.size() > data_.size()) return false;
     std::copy_n(data_.begin(), bits.size(), bits.begin());
-    std::copy_n(data_.begin() + bits.size(), alpha.size(), alpha.begin());
+    std::copy_n(data_.begin() + std::ssize(bits), alpha.size(), alpha.begin());
     return true;
 }
 

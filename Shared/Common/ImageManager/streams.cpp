@@ -22,7 +22,8 @@ bool CWriteFilebuf::write(std::span<std::uint8_t const> bytes) {
     constexpr std::size_t kChunkSize = 65'536;
     std::vector<std::uint8_t> chunk;
     for (; !bytes.empty(); bytes = bytes.subspan(chunk.size())) {
-        chunk.assign(bytes.begin(), bytes.begin() + std::min(bytes.size(), kChunkSize));
+        auto const piece = bytes.first(std::min(bytes.size(), kChunkSize));
+        chunk.assign(piece.begin(), piece.end());
         cipher_->apply(chunk, file_.position());
         if (!file_.write(chunk)) return false;
     }

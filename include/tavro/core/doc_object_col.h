@@ -21,7 +21,7 @@ public:
     CTavroDocObjectPtr GetLastItem() const { return items_.empty() ? CTavroDocObjectPtr() : items_.back(); }
 
     /// Puts `item` before `anchor`, or at the end for an empty anchor: 1. 0 for an empty item or an unlisted anchor.
-    virtual int InsertObject(CTavroDocObjectPtr item, CTavroDocObjectPtr anchor);
+    virtual int InsertObject(CTavroDocObjectPtr item, CTavroDocObjectPtr const& anchor);
 
 private:
     std::list<CTavroDocObjectPtr> items_;

@@ -9,7 +9,7 @@ class TAVRO_API CTavroLayer : public CTavroDocObject {
 public:
     /// A null name is an empty one.
     static CTavroLayer* createTavroLayer(CTavroDocBase* document, char16_t const* name);
-    static CTavroLayer* toTavroLayer(CTavroDocObjectPtr object);
+    static CTavroLayer* toTavroLayer(CTavroDocObjectPtr const& object);
 
     char16_t const* getLayerName() const { return read(name_).c_str(); }
     void setLayerName(std::u16string const& name) { write(name_) = name; }

@@ -14,7 +14,7 @@ public:
     CTavroPDFContent(CTavroDocBase* document, TavroRef owner);
 
     /// Empty unless the kind is `PdfContent`, so also for a watermark fill object.
-    static CTavroPDFContentPtr ToTavroPDFContent(CTDBObjectPtr object);
+    static CTavroPDFContentPtr ToTavroPDFContent(CTDBObjectPtr const& object);
 
     /// Whether an exporter should write the content anew. The library only keeps the flag.
     bool rewriteContent() const { return read(rewrite_); }

@@ -152,7 +152,7 @@ public:
     std::vector<std::unique_ptr<CLinesBlock>> const& GetBlocks() const noexcept { return blocks_; }
 
 private:
-    static constexpr std::size_t kInlineBytes = 16 * 1024;
+    static constexpr std::size_t kInlineBytes = std::size_t{16} * 1024;
 
     std::array<std::byte, kInlineBytes> buffer_;
     std::pmr::monotonic_buffer_resource arena_{buffer_.data(), buffer_.size()};

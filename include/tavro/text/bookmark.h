@@ -32,7 +32,7 @@ public:
     /// A normal bookmark, which starts hidden when its name is empty.
     static CTavroBookmark* createTavroBookmark(CTavroDocBase* document, std::u16string const& name);
     /// Null unless the kind is `Bookmark`, so also for a page bookmark.
-    static CTavroBookmark const* toTavroBookmark(CTavroDocObjectPtr object);
+    static CTavroBookmark const* toTavroBookmark(CTavroDocObjectPtr const& object);
     /// Appends five sample paragraphs with three bookmarks to the first section. False without a section or a font.
     static bool CreateTestBookmarks(CTavroDocBase* document);
 
@@ -79,7 +79,7 @@ public:
     /// Takes ownership of `destination`, which may be null, even when it fails.
     static CTavroPageBookmark* createTavroPageBookmark(CTavroDocBase* document, TavroRef page,
                                                        std::u16string const& name, Destination const* destination);
-    static CTavroPageBookmark const* toTavroPageBookmark(CTavroDocObjectPtr object);
+    static CTavroPageBookmark const* toTavroPageBookmark(CTavroDocObjectPtr const& object);
 
     TavroRef getPage() const { return read(page_); }
     /// May be null. Needs the bookmark open for writing; valid until a copy, undo or redo replaces it.

@@ -22,7 +22,7 @@ public:
 
     /// `name` may be null. The library only stores `family`.
     static CTavroFont* CreateTavroFont(CTavroDocBase* document, std::uint8_t family, char16_t const* name);
-    static CTavroFont const* ToTavroFont(CTavroDocObjectPtr object);
+    static CTavroFont const* ToTavroFont(CTavroDocObjectPtr const& object);
 
     /// Never null.
     char16_t const* GetFontName() const { return read(name_).c_str(); }

@@ -10,7 +10,7 @@ class TAVRO_API CTavroInternalHyperlink : public CTavroDocObject {
 public:
     /// `target` is the bookmark, or null for none yet.
     static CTavroInternalHyperlink* createTavroInternalHyperlink(CTavroDocBase* document, TavroRef target);
-    static CTavroInternalHyperlink const* toTavroInternalHyperlink(CTavroDocObjectPtr object);
+    static CTavroInternalHyperlink const* toTavroInternalHyperlink(CTavroDocObjectPtr const& object);
     /// The sample of `CTavroBookmark::CreateTestBookmarks`, whose first paragraph links to two of the bookmarks.
     static bool CreateTestHyperlinks(CTavroDocBase* document);
 
@@ -39,7 +39,7 @@ class TAVRO_API CTavroExternalHyperlink : public CTavroDocObject {
 public:
     static CTavroExternalHyperlink* createTavroExternalHyperlink(CTavroDocBase* document,
                                                                  std::u16string const& address);
-    static CTavroExternalHyperlink const* toTavroExternalHyperlink(CTavroDocObjectPtr object);
+    static CTavroExternalHyperlink const* toTavroExternalHyperlink(CTavroDocObjectPtr const& object);
 
     std::u16string const& getExternalRef() const { return read(address_); }
     /// Needs the link open for writing.

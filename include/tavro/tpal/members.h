@@ -31,7 +31,7 @@ public:
     T* get() const noexcept { return value_.get(); }
     T* operator->() const noexcept { return get(); }
     T& operator*() const noexcept { return *value_; }
-    explicit operator bool() const noexcept { return value_ != nullptr; }
+    explicit operator bool() const noexcept { return get() != nullptr; }
 
 private:
     static T* duplicate(T const* source) {
@@ -53,7 +53,8 @@ class Uncopied {
 public:
     Uncopied() = default;
     Uncopied(Uncopied const&) noexcept {}
-    Uncopied& operator=(Uncopied const&) noexcept { return *this; }
+    // Nothing is copied, so assigning an object to itself needs no guard either.
+    Uncopied& operator=(Uncopied const&) noexcept { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
     T& operator*() noexcept { return value_; }
     T const& operator*() const noexcept { return value_; }

@@ -18,7 +18,8 @@ public:
     Tripwire() = default;
     Tripwire(Tripwire const&) noexcept {}
     Tripwire(Tripwire&& other) noexcept { other.trip(); }
-    Tripwire& operator=(Tripwire const&) noexcept {
+    // Nothing is copied, so assigning a wire to itself needs no guard: it trips, as every assignment does.
+    Tripwire& operator=(Tripwire const&) noexcept {  // NOLINT(bugprone-unhandled-self-assignment)
         trip();
         return *this;
     }

@@ -26,7 +26,9 @@ HandleTable& handleTable() noexcept {
 void* issueHandle(std::shared_ptr<Resource> resource) {
     HandleTable& table = handleTable();
     std::scoped_lock const lock(table.mutex);
-    void* const handle = resource->handle = reinterpret_cast<void*>(++table.lastSerial);
+    // A handle is a serial number, never dereferenced, so that a handle that has ended is not soon issued again.
+    void* const handle = resource->handle =
+        reinterpret_cast<void*>(++table.lastSerial);  // NOLINT(performance-no-int-to-ptr)
     table.resources.emplace(handle, std::move(resource));
     return handle;
 }
