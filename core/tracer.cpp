@@ -71,7 +71,10 @@ void ReadTracerSettings(TavroTracerConfig& settings) {
 
 /// The longest start of the text that fits into `size` bytes and ends with a whole character.
 std::string_view cutUtf8(std::string_view text, std::size_t size) {
-    auto const continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
+    // The bytes after the first of a character are 10xxxxxx.
+    constexpr int kMarkMask = 0xC0;
+    constexpr int kContinuationMark = 0x80;
+    auto const continuesCharacter = [](char byte) { return (byte & kMarkMask) == kContinuationMark; };
     while (size < text.size() && continuesCharacter(text[size])) --size;
     return text.substr(0, size);
 }

@@ -19,7 +19,7 @@ using MaskColors = std::array<windows::RGBQUAD, 2>;
 MaskColors maskColors(std::int32_t transparentIndex, windows::RGBQUAD ink) {
     constexpr int kMiddleGrey = 128;
     bool const isDark = (ink.rgbRed + ink.rgbGreen + ink.rgbBlue) / 3 < kMiddleGrey;
-    auto const paper = isDark ? pixmill::colorOf(255, 255, 255) : windows::RGBQUAD{};
+    auto const paper = isDark ? pixmill::kWhite : windows::RGBQUAD{};
     switch (transparentIndex) {
         case 0: return {paper, ink};
         case 1: return {ink, paper};

@@ -30,7 +30,7 @@ CTavroFill* assigned(CTavroImageFill* newFill, CTavroImageFill const& source) {
 }
 
 windows::RGBQUAD premultiplied(windows::RGBQUAD color, std::uint8_t alpha) {
-    double const factor = alpha / 255.0;
+    double const factor = alpha / double{pixmill::kFullLevel};
     auto const scaled = [&](std::uint8_t level) { return truncateTo<std::uint8_t>(level * factor); };
     return pixmill::colorOf(scaled(color.rgbRed), scaled(color.rgbGreen), scaled(color.rgbBlue));
 }

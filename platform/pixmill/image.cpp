@@ -16,10 +16,20 @@ namespace {
 
 constexpr std::int32_t kDefaultDpi = 96;
 constexpr std::uint64_t kLargestSize = std::numeric_limits<std::int32_t>::max();
+/// An inch and a metre in tenths of a millimetre.
+constexpr std::int32_t kInch = 254;
+constexpr std::int32_t kMetre = 10'000;
+constexpr unsigned kBitsPerByte = 8;
+/// Rows are padded to whole 32-bit words.
+constexpr std::uint64_t kRowAlignmentBits = 32;
 
-std::int32_t pelsPerMeter(std::int32_t dpi) { return truncateTo<std::int32_t>(std::max(dpi, 0) * 10000.0 / 254 + 0.5); }
+std::int32_t pelsPerMeter(std::int32_t dpi) {
+    return truncateTo<std::int32_t>(std::max(dpi, 0) * double{kMetre} / kInch + 0.5);
+}
 
-std::uint64_t strideOf(std::uint64_t width, unsigned bpp) { return (width * bpp + 31) / 32 * 4; }
+std::uint64_t strideOf(std::uint64_t width, unsigned bpp) {
+    return (width * bpp + kRowAlignmentBits - 1) / kRowAlignmentBits * (kRowAlignmentBits / kBitsPerByte);
+}
 
 std::uint64_t packedSize(std::size_t colors, std::uint64_t bitsSize) {
     return sizeof(CxImage::BITMAPINFOHEADER) + colors * sizeof(RGBQUAD) + bitsSize;
@@ -28,7 +38,9 @@ std::uint64_t packedSize(std::size_t colors, std::uint64_t bitsSize) {
 /// Where a pixel of at most 8 bits lies in its row.
 struct PackedPixel {
     PackedPixel(std::uint32_t x, unsigned bpp)
-        : byte(std::size_t{x} * bpp / 8), shift(8 - bpp - std::size_t{x} * bpp % 8), mask(((1u << bpp) - 1) << shift) {}
+        : byte(std::size_t{x} * bpp / kBitsPerByte),
+          shift(kBitsPerByte - bpp - std::size_t{x} * bpp % kBitsPerByte),
+          mask(((1u << bpp) - 1) << shift) {}
 
     std::size_t byte;
     unsigned shift;
@@ -50,7 +62,7 @@ bool CxImage::Create(std::uint32_t width, std::uint32_t height, std::uint32_t bp
         data->bits.resize(stride * height);
         data->palette.reserve(colors);
         for (std::uint32_t index = 0; index < colors; ++index) {
-            int const grey = static_cast<int>(index * 255 / (colors - 1));
+            int const grey = static_cast<int>(index * kFullLevel / (colors - 1));
             data->palette.push_back(colorOf(grey, grey, grey));
         }
         auto& header = data->header;
@@ -93,7 +105,7 @@ std::int32_t CxImage::GetSize() const noexcept {
 }
 
 std::int32_t CxImage::DPIFromPelsPerMeter(std::int32_t pelsPerMeter) noexcept {
-    return static_cast<std::int32_t>((std::int64_t{std::max(pelsPerMeter, 0)} * 254 + 5000) / 10000);
+    return static_cast<std::int32_t>((std::int64_t{std::max(pelsPerMeter, 0)} * kInch + kMetre / 2) / kMetre);
 }
 
 std::int32_t CxImage::GetXDPI() const noexcept {

@@ -17,6 +17,8 @@ constexpr std::size_t kChannels = 3;
 /// Colours are counted and looked up by the cell of a grid, which has this many bits per channel.
 constexpr int kCellBits = 6;
 constexpr std::size_t kCells = std::size_t{1} << kCellBits * kChannels;
+/// Errors are passed on in sixteenths: 7 to the right, 3, 5 and 1 to the row below.
+constexpr int kErrorShares = 16;
 
 /// Blue, green, red.
 using Color = std::array<int, kChannels>;
@@ -29,7 +31,7 @@ RGBQUAD quadOf(Color const& color) { return colorOf(color[2], color[1], color[0]
 
 std::size_t cellOf(Color const& color) {
     std::size_t cell = 0;
-    for (int const channel : color) cell = cell << kCellBits | channel >> (8 - kCellBits);
+    for (int const channel : color) cell = cell << kCellBits | channel >> (kChannelBits - kCellBits);
     return cell;
 }
 
@@ -125,7 +127,7 @@ void choosePalette(CxImage const& source, std::span<RGBQUAD> palette) {
 
 void diffuse(CxImage const& source, CxImage& target) {
     std::vector<std::int16_t> nearestOfCell(kCells, CxImage::kNoIndex);
-    // The errors that this row and the next have received, in sixteenths, with one spare pixel at either end.
+    // The errors that this row and the next have received, in shares, with one spare pixel at either end.
     std::vector<Color> errors(source.GetWidth() + 2), nextErrors(errors.size());
     for (std::uint32_t y = 0; y < source.GetHeight(); ++y) {
         auto const from = source.GetRow(y);
@@ -133,7 +135,7 @@ void diffuse(CxImage const& source, CxImage& target) {
         for (std::uint32_t x = 0; x < source.GetWidth(); ++x) {
             auto wanted = colorAt(from, x);
             for (std::size_t channel = 0; channel < kChannels; ++channel) {
-                wanted[channel] = std::clamp(wanted[channel] + errors[x + 1][channel] / 16, 0, 255);
+                wanted[channel] = std::clamp(wanted[channel] + errors[x + 1][channel] / kErrorShares, 0, kFullLevel);
             }
             auto& nearest = nearestOfCell[cellOf(wanted)];
             if (nearest == CxImage::kNoIndex) nearest = target.GetNearestIndex(quadOf(wanted));

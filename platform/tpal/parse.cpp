@@ -10,6 +10,7 @@
 
 namespace {
 
+using tavro::pal::IsAscii;
 using tavro::pal::IsDigit0to9;
 
 constexpr std::array<std::u16string_view, 12> kMonths = {u"january",   u"february", u"march",    u"april",
@@ -48,7 +49,7 @@ bool tpal_Double_TryParse(std::u16string_view text, double* value) {
     bool const negative = takeSign(text);
     // The test of the first character keeps out "inf", "nan" and a second sign.
     if (text.empty() || !value || !(IsDigit0to9(text.front()) || text.front() == u'.')) return false;
-    if (std::ranges::any_of(text, [](char16_t character) { return character > 0x7F; })) return false;
+    if (!std::ranges::all_of(text, IsAscii)) return false;
 
     std::array<char, 128> shortText;
     std::string longText(text.size() > shortText.size() ? text.size() : 0, '\0');

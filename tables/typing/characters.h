@@ -16,7 +16,7 @@ inline constexpr char16_t kMinusSign = u'\u2212';
 inline constexpr std::size_t kNowhere = std::u16string_view::npos;
 
 inline bool isLetter(char16_t character) noexcept {
-    if (character > 0x7F) return pal::IsWAlpha(character);
+    if (!pal::IsAscii(character)) return pal::IsWAlpha(character);
     return (character >= u'a' && character <= u'z') || (character >= u'A' && character <= u'Z');
 }
 

@@ -102,7 +102,9 @@ struct Day {
 
     bool isInCalendar() const {
         namespace chrono = std::chrono;
-        return month <= 12 && day <= 31 && (chrono::year(year) / month / day).ok();
+        constexpr std::int32_t kMonthsPerYear = 12;
+        constexpr std::int32_t kLongestMonth = 31;
+        return month <= kMonthsPerYear && day <= kLongestMonth && (chrono::year(year) / month / day).ok();
     }
 };
 
@@ -110,14 +112,23 @@ struct Day {
 constexpr Day kDayOfATime{1899, 12, 31};
 
 Day dayOf(DateTimeType const& date, DetectionData const& data) {
+    constexpr std::int32_t kCentury = 100;
+    constexpr std::int32_t kNineteenHundred = 1900;
+    constexpr std::int32_t kTwoThousand = 2000;
     std::int32_t year = date.GetDateColumnValues(data.yearPosition);
-    if (year < 100) year += 2000 + year > data.pivotYear ? 1900 : 2000;
+    // A year of two digits is taken in the 2000s, unless that puts it past the pivot year.
+    if (year < kCentury) year += kTwoThousand + year > data.pivotYear ? kNineteenHundred : kTwoThousand;
     return {year, date.GetDateColumnValues(data.monthPosition), date.GetDateColumnValues(data.dayPosition)};
 }
 
+/// A fraction of one digit counts tenths, of two hundredths; any other, thousandths.
 std::int32_t millisecondsOf(DateTimeType const& time) {
+    constexpr std::int32_t kPerTenth = 100;
+    constexpr std::int32_t kPerHundredth = 10;
     std::uint16_t const digits = time.GetTimeMsDigits();
-    return time.GetTimeColumnValues(DateTimeType::kFraction) * (digits == 1 ? 100 : digits == 2 ? 10 : 1);
+    return time.GetTimeColumnValues(DateTimeType::kFraction) * (digits == 1   ? kPerTenth
+                                                                : digits == 2 ? kPerHundredth
+                                                                              : 1);
 }
 
 /// "yyyy-mm-ddThh:mm:ss.fff"; midnight when `type` is a date alone.

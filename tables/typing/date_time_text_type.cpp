@@ -22,17 +22,25 @@ std::optional<std::int32_t> read(std::u16string_view value, Field field) {
     return number;
 }
 
+constexpr double kHoursPerDay = 24.0;
+constexpr double kMinutesPerDay = kHoursPerDay * 60.0;
+constexpr double kSecondsPerDay = kMinutesPerDay * 60.0;
+constexpr double kMillisecondsPerDay = kSecondsPerDay * 1000.0;
+constexpr std::int32_t kMonthsPerYear = 12;
+constexpr std::int32_t kLongestMonth = 31;
+
 std::optional<double> fractionOfDay(std::u16string_view value) {
     auto const hour = read(value, kHourField), minute = read(value, kMinuteField), second = read(value, kSecondField);
     auto const millisecond = read(value, kMillisecondField);
     if (!hour || !minute || !second || !millisecond) return std::nullopt;
-    return *hour / 24.0 + *minute / 1440.0 + *second / 86400.0 + *millisecond / 86400000.0;
+    return *hour / kHoursPerDay + *minute / kMinutesPerDay + *second / kSecondsPerDay +
+           *millisecond / kMillisecondsPerDay;
 }
 
-/// Of a Gregorian date; 0 when a field is out of range.
+/// The Julian day number of a Gregorian date; 0 when a field is out of range.
 constexpr std::int32_t julianDayNumber(std::int32_t year, std::int32_t month, std::int32_t day) {
     constexpr std::int32_t kEarliestYear = 1400;
-    if (year < kEarliestYear || month < 1 || month > 12 || day < 1 || day > 31) return 0;
+    if (year < kEarliestYear || month < 1 || month > kMonthsPerYear || day < 1 || day > kLongestMonth) return 0;
     std::int32_t const a = (14 - month) / 12;
     std::int32_t const y = year + 4800 - a;
     std::int32_t const m = month + 12 * a - 3;

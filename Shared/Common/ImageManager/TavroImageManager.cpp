@@ -31,8 +31,10 @@ bool mayEqual(Slot const& slot, CxImage const& image) {
            stored.biBitCount == wanted->biBitCount;
 }
 
+/// In bytes, as the budget of cached bitmaps counts them: without row padding, and one more.
 std::int64_t dibSize(windows::BITMAPINFOHEADER const& header) {
-    return std::int64_t{header.biBitCount} * header.biHeight * header.biWidth / 8 + 1;
+    constexpr std::int64_t kBitsPerByte = 8;
+    return std::int64_t{header.biBitCount} * header.biHeight * header.biWidth / kBitsPerByte + 1;
 }
 
 }  // namespace

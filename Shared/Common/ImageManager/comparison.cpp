@@ -10,6 +10,8 @@ using namespace tavro;
 
 namespace {
 
+constexpr std::uint64_t kBitsPerByte = 8;
+
 std::uint64_t bitsPerRow(CxImage const& image) { return std::uint64_t{image.GetWidth()} * image.GetBpp(); }
 
 bool sameFormat(CxImage const& first, CxImage const& second) {
@@ -26,8 +28,8 @@ bool sameBytes(std::span<std::uint8_t const> first, std::span<std::uint8_t const
 
 /// What lies in a row behind its last pixel does not count.
 bool samePixels(CxImage const& first, CxImage const& second) {
-    auto const wholeBytes = bitsPerRow(first) / 8;
-    std::uint8_t const lastPixels = 0xFF00 >> bitsPerRow(first) % 8;
+    auto const wholeBytes = bitsPerRow(first) / kBitsPerByte;
+    std::uint8_t const lastPixels = 0xFF00 >> bitsPerRow(first) % kBitsPerByte;
     for (std::uint32_t y = 0; y < first.GetHeight(); ++y) {
         auto const one = first.GetRow(y), other = second.GetRow(y);
         if (!sameBytes(one.first(wholeBytes), other.first(wholeBytes))) return false;
@@ -53,7 +55,7 @@ std::uint64_t CTavroImageFillManager::CalcImageHash(CxImage const* image) noexce
         return 0;
     }
     std::uint64_t const height = image->GetHeight();
-    std::uint64_t const rowBytes = bitsPerRow(*image) / 8;
+    std::uint64_t const rowBytes = bitsPerRow(*image) / kBitsPerByte;
     std::uint64_t hash = image->GetWidth() + (height << 12) + (std::uint64_t{image->GetBpp()} << 24);
     if (rowBytes == 0) return hash;
 

@@ -17,15 +17,16 @@ namespace {
 /// turn, by growing amounts, each towards the middle of its range.
 void makeColorUnique(std::span<windows::RGBQUAD> palette, std::size_t index) {
     constexpr std::uint32_t kHighestRaisedLevel = 128;
+    constexpr std::uint32_t kChannels = 3;
     auto const original = pixmill::packed(palette[index]);
     auto color = original;
     auto const hasTheColor = [&](auto const& entry) {
         return &entry != &palette[index] && pixmill::packed(entry) == color;
     };
     for (std::uint32_t nudge = 1; std::ranges::any_of(palette, hasTheColor); ++nudge) {
-        auto const shift = nudge % 3 * 8;
-        auto const delta = (nudge / 3 + 1) << shift;
-        color = (original >> shift & 0xFF) <= kHighestRaisedLevel ? color + delta : color - delta;
+        auto const shift = nudge % kChannels * pixmill::kChannelBits;
+        auto const delta = (nudge / kChannels + 1) << shift;
+        color = (original >> shift & pixmill::kChannelMask) <= kHighestRaisedLevel ? color + delta : color - delta;
     }
     if (color != original) palette[index] = pixmill::unpacked(color);
 }

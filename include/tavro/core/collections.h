@@ -47,6 +47,7 @@ protected:
 
 }  // namespace tavro
 
+/// The fonts that text styles name by id. `AddFont` answers 1 as the others answer true.
 class TAVRO_API CTavroFontCol final : public tavro::ModelCollection<CTavroFontCol, CTavroObjType::FontCollection> {
 public:
     using ModelCollection::ModelCollection;
@@ -62,6 +63,7 @@ public:
     static CTavroImageFillObjColl* CreateTavroImageFillObjColl(CTavroDocBase* document);
 };
 
+/// The layers that content objects are drawn on.
 class TAVRO_API CTavroLayerCol final : public tavro::ModelCollection<CTavroLayerCol, CTavroObjType::Collection> {
 public:
     using ModelCollection::ModelCollection;
@@ -69,6 +71,7 @@ public:
     bool addLayer(CTavroLayer const* layer);
 };
 
+/// The clip shapes that content objects refer to.
 class TAVRO_API CTavroClippingColl final
     : public tavro::ModelCollection<CTavroClippingColl, CTavroObjType::ClippingCollection> {
 public:
@@ -85,6 +88,7 @@ public:
     static CTavroWatermarkFillObjColl* CreateTavroWatermarkFillObjColl(CTavroDocBase* document);
 };
 
+/// The lists that paragraphs are members of.
 class TAVRO_API CTavroListCol final : public tavro::ModelCollection<CTavroListCol, CTavroObjType::ListCollection> {
 public:
     using ModelCollection::ModelCollection;
@@ -92,6 +96,7 @@ public:
     bool AddList(CTavroList const* list);
 };
 
+/// The list styles that lists number after.
 class TAVRO_API CTavroListStyleCol final
     : public tavro::ModelCollection<CTavroListStyleCol, CTavroObjType::ListStyleCollection> {
 public:
@@ -100,6 +105,7 @@ public:
     bool AddListStyle(CTavroListStyle const* style);
 };
 
+/// The bookmarks of the document.
 class TAVRO_API CTavroBookmarkCol final
     : public tavro::ModelCollection<CTavroBookmarkCol, CTavroObjType::BookmarkCollection> {
 public:
@@ -108,6 +114,7 @@ public:
     bool AddBookmark(CTavroBookmark const* bookmark);
 };
 
+/// The links, inside the document and out of it, that text styles name by id.
 class TAVRO_API CTavroHyperlinkCol final
     : public tavro::ModelCollection<CTavroHyperlinkCol, CTavroObjType::HyperlinkCollection> {
 public:

@@ -5,6 +5,7 @@
 
 #include "tavro/export.h"
 
+/// A point, or a vector between two.
 struct TAVRO_API CTavroVertex {
     double x = 0.0;
     double y = 0.0;

@@ -31,6 +31,7 @@ public:
     double x = 0.0;
 };
 
+/// A run of glyphs between spaces, tabs and inline objects, measured in one piece.
 class TAVRO_API CWord : public CElement {
 public:
     CWord(double width, double ascent, double descent, tavro::LayoutPosition const& start,
@@ -75,6 +76,7 @@ public:
     tavro::LayoutPosition end;
 };
 
+/// A shape that stands in the text. `top` and `bottom` are those of its bounds, and stand for ascent and descent.
 class TAVRO_API CInlineObject : public CElement {
 public:
     CInlineObject(double width, double top, double bottom, tavro::LayoutPosition const& position) noexcept

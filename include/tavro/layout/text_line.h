@@ -108,6 +108,9 @@ using LayoutLine = TTextLineLayoutObj<void, LayoutPosition>;
 
 }  // namespace tavro
 
+// The classes that line filling makes, over positions in a paragraph.
+
+/// A word of a paragraph; its text is read from the paragraph when asked for.
 class TAVRO_API CTavroParWordLayoutObj : public tavro::LayoutWord {
 public:
     using TWordLayoutObj::TWordLayoutObj;
@@ -116,16 +119,19 @@ public:
     std::u16string GetText() const override;
 };
 
+/// A paragraph's list label, with the text that it had when laid out.
 class TAVRO_API CTavroParListItemLayoutObj : public TListItemLayoutObj<void, tavro::LayoutPosition> {
 public:
     using TListItemLayoutObj::TListItemLayoutObj;
 };
 
+/// An inline object of a paragraph.
 class TAVRO_API CTavroParInlineObjLayout : public TInlineItemLayoutObj<void, tavro::LayoutPosition> {
 public:
     using TInlineItemLayoutObj::TInlineItemLayoutObj;
 };
 
+/// A line of a paragraph.
 class TAVRO_API CTavroTextLineLayoutObj : public tavro::LayoutLine {
 public:
     using TTextLineLayoutObj::TTextLineLayoutObj;

@@ -20,6 +20,7 @@ private:
     std::u16string text_;
 };
 
+/// One line of the source page, as the chunks that it was read in.
 struct TAVRO_API CTavroParagraphChunkLine {
     /// The union of the chunks that are not empty; the last chunk when all are.
     CTavroRect GetBounds() const;
@@ -27,6 +28,7 @@ struct TAVRO_API CTavroParagraphChunkLine {
     std::vector<CTavroParagraphChunk> chunks;
 };
 
+/// All the source lines of one paragraph, with the page that they stood on and the angle of their text.
 struct TAVRO_API CTavroParagraphChunkLines {
     /// The union of the lines that are not empty; the last line when all are.
     CTavroRect GetBounds() const;

@@ -28,6 +28,8 @@ TAVRO_API std::u16string UTF32ToUTF16(std::u32string_view text);
 TAVRO_API std::u16string ToNoPrivates(std::u16string_view text);
 
 constexpr bool IsDigit0to9(char32_t character) noexcept { return character >= U'0' && character <= U'9'; }
+/// U+0000 to U+007F, which are one byte alike in ASCII, UTF-8 and the C locale.
+constexpr bool IsAscii(char32_t character) noexcept { return character <= U'\x7F'; }
 TAVRO_API bool IsWAlpha(char32_t character) noexcept;
 TAVRO_API bool IsWLower(char32_t character) noexcept;
 /// Unicode's White_Space, which includes the no-break spaces.

@@ -12,11 +12,14 @@ namespace {
 
 constexpr int kDepths[] = {1, 4, 8, 24, 32};
 constexpr int kBitsPerByte = 8;
+/// Rows are padded to whole 32-bit words.
+constexpr std::size_t kRowAlignmentBits = 32;
 
 bool isIndexed(BITMAPINFOHEADER const& header) { return header.biBitCount <= kBitsPerByte; }
 
 std::size_t rowSize(BITMAPINFOHEADER const& header) {
-    return (static_cast<std::size_t>(header.biWidth) * header.biBitCount + 31) / 32 * 4;
+    return (static_cast<std::size_t>(header.biWidth) * header.biBitCount + kRowAlignmentBits - 1) / kRowAlignmentBits *
+           (kRowAlignmentBits / kBitsPerByte);
 }
 
 std::uint32_t checkedImageSize(BITMAPINFOHEADER const& header) {
