@@ -3,8 +3,8 @@
 #include "tavro/app/application.h"
 
 #include <cstdlib>
+#include <new>
 #include <string_view>
-#include <utility>
 
 #include "app/application_state.h"
 #include "app/trace.h"

@@ -1,8 +1,8 @@
 // How the size estimates count a text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
 
 namespace tavro {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "tavro/app/model_base.h"
 #include "tavro/core/container.h"
 #include "tavro/core/object_ptr.h"

@@ -1,6 +1,5 @@
 #include "tavro/graphics/image_fill.h"
 
-#include <new>
 #include <utility>
 
 #include "Shared/Common/ImageManager/trace.h"

@@ -1,5 +1,4 @@
 // Where cells stand in the grid.
-#include <algorithm>
 #include <unordered_set>
 
 #include "tables/grid/grid.h"

@@ -2,7 +2,6 @@
 #include "tavro/tables/table_merge.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 #include "tables/merging/header_detection.h"

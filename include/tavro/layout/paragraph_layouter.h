@@ -1,7 +1,6 @@
 // The last stages of laying a paragraph out: placed elements become lines of words, which are stacked and aligned.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <set>
