@@ -30,7 +30,7 @@ public:
 
     struct CTavroTableRow {
         CTavroRowHeightRule heightRule = CTavroRowHeightRule::Default;
-        double height = 14.0;
+        double height = 14.0;  ///< Points.
         std::vector<TavroRef> cells;
     };
     using Rows = std::vector<CTavroTableRow>;
