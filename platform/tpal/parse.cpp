@@ -51,7 +51,8 @@ bool tpal_Double_TryParse(std::u16string_view text, double* value) {
     if (text.empty() || !value || !(IsDigit0to9(text.front()) || text.front() == u'.')) return false;
     if (!std::ranges::all_of(text, IsAscii)) return false;
 
-    std::array<char, 128> shortText;
+    constexpr std::size_t kLongestTextOnStack = 128;  // A longer one costs an allocation.
+    std::array<char, kLongestTextOnStack> shortText;
     std::string longText(text.size() > shortText.size() ? text.size() : 0, '\0');
     char* const first = longText.empty() ? shortText.data() : longText.data();
     char const* const last = std::ranges::copy(text, first).out;

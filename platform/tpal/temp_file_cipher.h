@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -17,7 +18,10 @@ public:
     void apply(std::span<std::uint8_t> bytes, std::uint64_t offset) const;
 
 private:
-    std::array<std::uint8_t, 24> nonce_;
+    /// That of XChaCha20.
+    static constexpr std::size_t kNonceBytes = 24;
+
+    std::array<std::uint8_t, kNonceBytes> nonce_;
 };
 
 }  // namespace tavro::pal

@@ -81,7 +81,8 @@ HDC createDeviceContext(int width, int height, Technology technology) noexcept {
     return orOnFailure(nullptr, [&] {
         BITMAPINFO const format{{.biWidth = width, .biHeight = -height, .biBitCount = 32}, {}};
         auto const surface = std::make_shared<Bitmap>(format, SharedPixels{});
-        std::fill_n(surface->bits().data.get(), surface->bits().size, 0xFF);
+        constexpr std::uint8_t kWhiteLevel = 0xFF;  // In every byte of a pixel, the unused fourth too.
+        std::fill_n(surface->bits().data.get(), surface->bits().size, kWhiteLevel);
         auto const context = std::make_shared<Context>(technology);
         context->ownSurface = issueHandle(surface);
         context->state.surface = surface;
