@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <iterator>
 
 namespace tavro::typing {
 namespace {
@@ -113,22 +114,20 @@ constexpr Day kDayOfATime{1899, 12, 31};
 
 Day dayOf(DateTimeType const& date, DetectionData const& data) {
     constexpr std::int32_t kCentury = 100;
-    constexpr std::int32_t kNineteenHundred = 1900;
-    constexpr std::int32_t kTwoThousand = 2000;
+    constexpr std::int32_t kFirstOf1900s = 1900;
+    constexpr std::int32_t kFirstOf2000s = 2000;
     std::int32_t year = date.GetDateColumnValues(data.yearPosition);
     // A year of two digits is taken in the 2000s, unless that puts it past the pivot year.
-    if (year < kCentury) year += kTwoThousand + year > data.pivotYear ? kNineteenHundred : kTwoThousand;
+    if (year < kCentury) year += kFirstOf2000s + year > data.pivotYear ? kFirstOf1900s : kFirstOf2000s;
     return {year, date.GetDateColumnValues(data.monthPosition), date.GetDateColumnValues(data.dayPosition)};
 }
 
 /// A fraction of one digit counts tenths, of two hundredths; any other, thousandths.
 std::int32_t millisecondsOf(DateTimeType const& time) {
-    constexpr std::int32_t kPerTenth = 100;
-    constexpr std::int32_t kPerHundredth = 10;
+    constexpr std::int32_t kMillisecondsPerUnit[] = {1, 100, 10};  // By the number of digits.
     std::uint16_t const digits = time.GetTimeMsDigits();
-    return time.GetTimeColumnValues(DateTimeType::kFraction) * (digits == 1   ? kPerTenth
-                                                                : digits == 2 ? kPerHundredth
-                                                                              : 1);
+    return time.GetTimeColumnValues(DateTimeType::kFraction) *
+           (digits < std::size(kMillisecondsPerUnit) ? kMillisecondsPerUnit[digits] : 1);
 }
 
 /// "yyyy-mm-ddThh:mm:ss.fff"; midnight when `type` is a date alone.

@@ -34,7 +34,12 @@ bool hasStrayPoint(std::u16string_view text, NumericDelimiters const& delimiters
            text.find(u'.') != kNowhere;
 }
 
-bool isRed(std::uint32_t color) { return (color & 0x00FFFFFF) == 0x0000FF; }
+/// Pure red, 0x00BBGGRR, whatever the highest byte holds.
+bool isRed(std::uint32_t color) {
+    constexpr std::uint32_t kColorBits = 0x00FFFFFF;
+    constexpr std::uint32_t kRed = 0x0000FF;
+    return (color & kColorBits) == kRed;
+}
 
 }  // namespace
 
