@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 #include <span>
 
 #include "tavro/core/object_ptr.h"
@@ -73,11 +72,7 @@ CTavroGraphicShape* CTavroGraphicShape::Create(CTavroDocBase* document, CTavroPD
 
 CTavroGraphicShape* CTavroGraphicShape::complete(CTavroGraphicShape* fresh, Recipe const& recipe) {
     Unfinished<CTavroGraphicShape> shape(fresh);
-    try {
-        return shape && shape->follow(recipe) ? shape.release() : nullptr;
-    } catch (std::bad_alloc const&) {
-        return nullptr;
-    }
+    return orOnFailure(nullptr, [&] { return shape && shape->follow(recipe) ? shape.release() : nullptr; });
 }
 
 bool CTavroGraphicShape::follow(Recipe const& recipe) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <iterator>
+#include <limits>
 
 namespace tavro::typing {
 namespace {
@@ -135,7 +136,7 @@ std::u16string valueOf(Day day, DateTimeType const& type) {
     std::array<char16_t, 64> buffer;
     auto end = buffer.begin();
     auto const put = [&end](std::u16string_view prefix, std::int32_t number, std::ptrdiff_t width) {
-        char digits[8];
+        char digits[std::numeric_limits<std::int32_t>::digits10 + 2];  // with a sign
         char* const digitsEnd = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
         end = std::ranges::copy(prefix, end).out;
         end = std::fill_n(end, width - (digitsEnd - digits), u'0');
