@@ -56,6 +56,8 @@ bool CTavroNumericTextType::SetNumericDelimitersCheckClash(NumericDelimiters del
 bool CTavroNumericTextType::GenerateValueAndFormat() {
     if (generated_ || !IsNumberLike()) return true;
     if (!ReplaceNumericDelimitersInValue(0, u'.')) return false;
+    // A point without digits after it, as in "200.", ends the number.
+    if (value_.size() > 1 && value_.back() == u'.') value_.pop_back();
     ConvertPercentageValue();
     ConvertExponent();
     generated_ = GenerateFormat();
