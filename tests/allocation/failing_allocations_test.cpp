@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <set>
 
 #include "support/every_kind.h"
 #include "tavro/layout/paginator.h"
@@ -95,6 +96,33 @@ bool aNextDocumentWorks() {
     CTavroDoc document;
     bool const works = document.NewDocument() && addParagraph(*addSection(document), u"next")->GetTextLength() == 4;
     return document.CloseDocument() && works;
+}
+
+TEST(FailingAllocations, TheDocumentHoldsEveryKindOfObject) {
+    auto const transaction = Transaction::StartTransaction();
+    CTavroDoc document;
+    ASSERT_TRUE(document.NewDocument());
+    addEveryKind(document);
+    std::set<Kind> kinds;
+    for (std::uint32_t id = 1, found = 0; found < document.ObjectsNum(); ++id) {
+        if (TavroRef const reference = document.ToTavroRef(id)) {
+            ++found;
+            kinds.insert(openForRead(reference)->GetType());
+        }
+    }
+    for (Kind const kind : {Kind::TextStyle, Kind::ParStyle,
+                            Kind::Font,      Kind::Paragraph,
+                            Kind::Section,   Kind::Shape,
+                            Kind::Image,     Kind::GraphicShape,
+                            Kind::TextBox,   Kind::Table,
+                            Kind::Cell,      Kind::Header,
+                            Kind::Footer,    Kind::HeaderFooterBlock,
+                            Kind::Watermark, Kind::WatermarkFillObject,
+                            Kind::Bookmark,  Kind::ListStyle,
+                            Kind::List,      Kind::InternalHyperlink}) {
+        EXPECT_TRUE(kinds.contains(kind)) << static_cast<int>(kind);
+    }
+    EXPECT_TRUE(document.CloseDocument());
 }
 
 TEST(FailingAllocations, EveryFailureLeavesNoObjectAndTheNextDocumentWorks) {

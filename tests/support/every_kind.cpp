@@ -8,6 +8,7 @@
 #include "tavro/graphics/image.h"
 #include "tavro/graphics/watermark.h"
 #include "tavro/graphics/watermark_fill_obj.h"
+#include "tavro/tables/cell.h"
 #include "tavro/text/hyperlink.h"
 #include "tavro/text/list.h"
 #include "tavro/text/styles.h"
@@ -51,7 +52,11 @@ CTDBObjectPtrT<CTavroSection> addEveryKind(CTavroDocBase& document) {
     bold->SetFontWeight(700);
     bold->SetFontSize(14.0);
 
-    EXPECT_TRUE(section->AddShape(newTable(document, {"Name|Price", "pear|1.50", "fig|2020-01-31"}).get()));
+    auto const table = newTable(document, {"Name|Price", "pear|1.50", "fig|2020-01-31"});
+    auto const cellStyle = adopt(CTavroTextStyle::CreateTextStyle(&document));
+    cellStyle->GetTextStyleSet()->SetFontWeight(700);
+    cellAt(*table, 0, 0)->SetCellStyle(cellStyle->GetReference());
+    EXPECT_TRUE(section->AddShape(table.get()));
     addShape(*section, adopt(CTavroShape::CreateShape(&document)));
     addShape(*section, adopt(CTavroGraphicShape::Create(&document)));
     auto const picture = adopt(CTavroImage::CreateImage(&document));
