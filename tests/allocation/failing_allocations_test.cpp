@@ -68,26 +68,46 @@ namespace {
 
 using Transaction = vaultbase::transactions::ForwardOnlyTransaction;
 
-/// A document made, filled with every kind of object, cloned, paginated and closed. Any step may throw.
+/// Closes both documents for certain, should the test's own steps throw.
+struct Closing {
+    ~Closing() {
+        try {
+            auto const closing = Transaction::StartTransaction();
+            document.CloseDocument();
+            other.CloseDocument();
+        } catch (std::exception const&) {
+            ADD_FAILURE() << "closing twice threw";
+        }
+    }
+    CTavroDoc& document;
+    CTavroDoc& other;
+};
+
+void addCopy(CTavroDocBase& into, CTavroSection const& section, Details details) {
+    auto const copy = adopt<CTavroSection>(section.Clone(&into, details));
+    auto const topic =
+        openForWrite<CTavroTopic>(openForRead<CTavroModelBase>(into.GetModelRef())->GetRootContentColl());
+    if (copy && topic) topic->AddSection(copy.get());
+}
+
+/// A document made, filled with every kind of object, cloned into itself and into another document, paginated and
+/// closed. Any step may throw.
 void liveADocument() {
     auto const transaction = Transaction::StartTransaction();
     CTavroDoc document;
-    struct Closing {
-        ~Closing() {
-            auto const closing = Transaction::StartTransaction();
-            document.CloseDocument();
-        }
-        CTavroDoc& document;
-    } const closing{document};
-    if (!document.NewDocument()) return;
+    CTavroDoc other;
+    Closing const atTheEnd{document, other};
+    if (!document.NewDocument() || !other.NewDocument()) return;
     auto const section = addEveryKind(document);
-    auto const copy = adopt<CTavroSection>(section->Clone(&document, Details::SameDocument));
-    auto const topic =
-        openForWrite<CTavroTopic>(openForRead<CTavroModelBase>(document.GetModelRef())->GetRootContentColl());
-    if (copy && topic) topic->AddSection(copy.get());
+    addCopy(document, *section, Details::SameDocument);
+    addCopy(other, *section, Details::OtherDocument);
     auto* const paginator = new CTavroPaginator(&document);
     document.SetModelPaginator(paginator);
     paginator->PaginateDocument();
+
+    auto const closing = Transaction::StartTransaction();
+    document.CloseDocument();
+    other.CloseDocument();
 }
 
 /// Whether a fresh document still takes a paragraph and closes.
