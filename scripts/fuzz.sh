@@ -20,5 +20,5 @@ for target in "${targets[@]}"; do
     build/fuzz/bin/fuzz-"$target" -max_total_time="$seconds" -max_len=4096 -timeout=30 -rss_limit_mb=4096 \
         -print_final_stats=1 -artifact_prefix="$found/" "$found" "fuzz/corpus/$target" 2>"$found.log" ||
         { tail -n 60 "$found.log"; exit 1; }
-    grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ +DONE)' "$found.log" || true
+    grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+[[:space:]]+DONE)' "$found.log" || true
 done
