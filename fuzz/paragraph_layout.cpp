@@ -5,6 +5,7 @@
 // Checks that layout keeps the paragraph's text, that every visible character stands in exactly one word, in order,
 // and that no line of several words passes the width.
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -67,38 +68,19 @@ public:
         paragraph_->GetFirstItem().item->SetFontId(fontId_);
         std::u16string before;
         paragraph_->GetText(before);
-        if (showSteps_) {
-            for (CTavroParItem const& item : paragraph_->GetItems()) {
-                std::fprintf(stderr, "  item \"%s\"\n", escaped(item.GetTextRef()).c_str());
-            }
-            std::fprintf(stderr, "  text \"%s\"\n", escaped(before).c_str());
-        }
+        showItems("before layout");
         double const width = 1.0 + input_.byte() * 2.0;
         CTavroParagraphLayoutObj layout({}, width, 0.0, paragraph_->GetReference());
         layout.Recalculate();
+        showItems("after layout");
 
         std::u16string after;
         paragraph_->GetText(after);
-        if (showSteps_) {
-            for (CTavroParItem const& item : paragraph_->GetItems()) {
-                std::fprintf(stderr, "  laid out item \"%s\"\n", escaped(item.GetTextRef()).c_str());
-            }
-        }
         check(after == before, "layout keeps the text");
         std::u16string words;
         for (auto const& line : layout.lines) {
             for (auto const& word : line->words) words += word->GetText();
-            if (line->words.size() < 2) continue;
-            for (auto const& word : line->words) {
-                if (word->box.right <= width + kTolerance) continue;
-                std::string line_text;
-                for (auto const& each : line->words) {
-                    line_text += escaped(each->GetText()) + "@" + std::to_string(each->box.left) + "-" +
-                                 std::to_string(each->box.right) + " ";
-                }
-                std::fprintf(stderr, "at %g the line %s\n", width, line_text.c_str());
-                fail("no line of several words passes the width");
-            }
+            checkWidth(*line, width);
         }
         if (visible(words) != visible(after)) {
             std::fprintf(stderr, "the text \"%s\" is laid out at %g as the words \"%s\"\n", escaped(after).c_str(),
@@ -110,6 +92,28 @@ public:
     std::size_t size() const { return paragraph_->Size(); }
 
 private:
+    static void checkWidth(LayoutLine const& line, double width) {
+        if (line.words.size() < 2) return;
+        auto const passes = [&](auto const& word) { return word->box.right > width + kTolerance; };
+        if (std::ranges::none_of(line.words, passes)) return;
+        std::string words;
+        for (auto const& word : line.words) {
+            words += escaped(word->GetText()) + '@' + std::to_string(word->box.left) + '-' +
+                     std::to_string(word->box.right) + ' ';
+        }
+        std::fprintf(stderr, "at %g the line %s\n", width, words.c_str());
+        fail("no line of several words passes the width");
+    }
+
+    void showItems(char const* when) const {
+        if (!showSteps_) return;
+        std::fprintf(stderr, "  items %s:", when);
+        for (CTavroParItem const& item : paragraph_->GetItems()) {
+            std::fprintf(stderr, " \"%s\"", escaped(item.GetTextRef()).c_str());
+        }
+        std::fprintf(stderr, "\n");
+    }
+
     CTavroParagraph::ConstItemIterator itemAt() {
         auto const& items = paragraph_->GetItems();
         return std::next(items.begin(), input_.below(static_cast<std::uint32_t>(items.size() + 1)));
