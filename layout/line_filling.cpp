@@ -27,7 +27,10 @@ public:
     Pen(CParagraphParameters const& parameters, double x, double end, std::optional<Fallback> fallback)
         : parameters_(parameters), x_(x), end_(end), fallback_(fallback) {}
 
-    void placeSpace(CElement& space) { advance(space, space.GetWidth()); }
+    void placeSpace(CElement& space) {
+        space.wraps = false;
+        advance(space, space.GetWidth());
+    }
 
     void placeWord(CElement& word) {
         double const width = word.GetWidth();
@@ -35,17 +38,20 @@ public:
             *fallback_->used = true;
             end_ = fallback_->end;
         }
-        if (x_ + width > end_) moveTo(parameters_.continuationX);
+        word.wraps = x_ + width > end_;
+        if (word.wraps) moveTo(parameters_.continuationX);
         advance(word, width);
     }
 
     void placeTab(CTabulation& tab, bool tabFollows) {
         // Text that will be moved up to a right stop ends there, so the search must not find that stop again.
         if (rightTab_ && !rightTab_->fixed) moveTo(std::max(x_, rightTab_->x));
+        tab.wraps = false;
         if (!findStop(tab, x_)) {
             if (!findStop(tab, parameters_.continuationX)) return;
             // The tab goes to a new line, and so does the text after it.
-            if (hasWrapped(x_, tab.x)) moveTo(parameters_.continuationX);
+            tab.wraps = hasWrapped(x_, tab.x);
+            if (tab.wraps) moveTo(parameters_.continuationX);
         }
         if (tabFollows) {
             x_ = tab.x;

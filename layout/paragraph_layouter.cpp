@@ -22,6 +22,9 @@ using Type = CElement::Type;
 
 constexpr std::size_t kUsualWordsPerLine = 32;
 
+/// Whether the last line has a word, which an element that wraps must leave behind.
+bool endsWithWord(Filler::Lines const& lines) { return !lines.empty() && !lines.back()->words.empty(); }
+
 /// Keeps a paragraph flush left for as long as it lives.
 class AlignmentPause {
 public:
@@ -155,21 +158,21 @@ double Filler::ProcessList(double x, CList const& label, CParagraphParameters co
     CTavroRect const box(label.x, label.ascent, label.x + label.width, label.descent);
     auto word =
         boost::make_shared<CTavroParListItemLayoutObj>(box, label.start, label.end, layout_.reference, label.label);
-    return placeWord(x, std::move(word), parameters, lines);
+    return placeWord(x, std::move(word), label.wraps, parameters, lines);
 }
 
 double Filler::ProcessInlineObject(double x, CInlineObject const& object, CParagraphParameters const& parameters,
                                    Lines& lines, UnspreadLines& unspread) {
     CTavroRect const box(object.x, object.top, object.x + object.width, object.bottom);
     auto word = boost::make_shared<CTavroParInlineObjLayout>(box, object.position, object.position, layout_.reference);
-    double const reached = placeWord(x, std::move(word), parameters, lines);
+    double const reached = placeWord(x, std::move(word), object.wraps, parameters, lines);
     unspread.insert(lines.size() - 1);
     return reached;
 }
 
 double Filler::ProcessWord(double x, CWord const& word, CParagraphParameters const& parameters, Lines& lines) {
     CTavroRect const box(word.x, word.ascent, word.x + word.width, word.descent);
-    return placeWord(x, words_->make(box, word.start, word.end, layout_.reference), parameters, lines);
+    return placeWord(x, words_->make(box, word.start, word.end, layout_.reference), word.wraps, parameters, lines);
 }
 
 double Filler::ProcessSpace(double, CSpace const& space, CParagraphParameters const& parameters, Lines& lines) {
@@ -180,7 +183,7 @@ double Filler::ProcessSpace(double, CSpace const& space, CParagraphParameters co
 
 double Filler::ProcessTab(double x, CTabulation const& tab, CParagraphParameters const& parameters, Lines& lines,
                           UnspreadLines& unspread) {
-    bool const wrapped = tab.x > 0.0 && hasWrapped(x, tab.x);
+    bool const wrapped = tab.x > 0.0 && ((tab.wraps && endsWithWord(lines)) || hasWrapped(x, tab.x));
     if (wrapped || lines.empty()) startLine(tab.position, parameters, lines);
     double const textStart = wrapped ? parameters.continuationX : x;
     double const reached = tab.kind == CTabulatorType::Left ? tab.x : textStart;
@@ -190,9 +193,11 @@ double Filler::ProcessTab(double x, CTabulation const& tab, CParagraphParameters
     return reached;
 }
 
-double Filler::placeWord(double x, boost::shared_ptr<LayoutWord> word, CParagraphParameters const& parameters,
-                         Lines& lines) {
-    if (lines.empty() || hasWrapped(x, word->box.left)) startLine(word->start, parameters, lines);
+double Filler::placeWord(double x, boost::shared_ptr<LayoutWord> word, bool wraps,
+                         CParagraphParameters const& parameters, Lines& lines) {
+    if (lines.empty() || (wraps && endsWithWord(lines)) || hasWrapped(x, word->box.left)) {
+        startLine(word->start, parameters, lines);
+    }
     LayoutLine& line = *lines.back();
     double const reached = word->box.right;
     AddWordToLine(line, std::move(word));

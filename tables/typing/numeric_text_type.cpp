@@ -1,5 +1,8 @@
 #include "tavro/tables/numeric_text_type.h"
 
+#include <charconv>
+#include <string>
+
 #include "tables/typing/characters.h"
 
 using namespace tavro::typing;
@@ -41,6 +44,18 @@ bool isRed(std::uint32_t color) {
     return (color & kColorBits) == kRed;
 }
 
+/// Whether the value, such as "2e5022", lies beyond what a double holds, where a spreadsheet would read no number.
+bool isOutOfRange(std::u16string_view value) {
+    std::string narrow;
+    narrow.reserve(value.size());
+    for (char16_t const character : value) {
+        if (character > 0x7F) return false;
+        narrow.push_back(static_cast<char>(character));
+    }
+    double number = 0.0;
+    return std::from_chars(narrow.data(), narrow.data() + narrow.size(), number).ec == std::errc::result_out_of_range;
+}
+
 }  // namespace
 
 std::size_t CTavroNumericTextType::SizeOf() const {
@@ -61,8 +76,11 @@ bool CTavroNumericTextType::SetNumericDelimitersCheckClash(NumericDelimiters del
 bool CTavroNumericTextType::GenerateValueAndFormat() {
     if (generated_ || !IsNumberLike()) return true;
     if (!ReplaceNumericDelimitersInValue(0, u'.')) return false;
+    // A point without digits after it, as in "200.", ends the number.
+    if (value_.size() > 1 && value_.back() == u'.') value_.pop_back();
     ConvertPercentageValue();
     ConvertExponent();
+    if (isOutOfRange(value_)) return refuse();
     generated_ = GenerateFormat();
     return generated_;
 }

@@ -8,9 +8,14 @@
 #include "support/host.h"
 #include "support/images.h"
 #include "support/trace_capture.h"
+#include "tavro/app/converter_model.h"
 #include "tavro/app/plugin.h"
 #include "tavro/folix/environment.h"
+#include "tavro/graphics/image.h"
 #include "tavro/graphics/image_fill.h"
+#include "tavro/layout/paginator.h"
+#include "tavro/tables/text_type_detector.h"
+#include "tavro/text/list.h"
 #include "tavro/tpal/temp_files.h"
 
 namespace tavro::test {
@@ -250,6 +255,71 @@ TEST_F(Application, FourThreadsConvertTheirOwnDocuments) {
     };
     std::vector<std::jthread> threads;
     for (int number = 0; number < kThreads; ++number) threads.emplace_back(convert, number);
+}
+
+/// Adds a list and a picture to the first section of a loaded document, types its cells, detects its language and
+/// paginates it. Answers the language.
+std::string enrich(CTavroDocBase& document, unsigned seed) {
+    auto const transaction = Transaction::StartTransaction();
+    auto const model = openForWrite<CTavroConverterModel>(document.GetModelRef());
+    std::string language = model->DetectDocumentLanguage();
+    EXPECT_TRUE(CTavroList::CreateTestList(&document, nullptr, nullptr));
+    auto const section = openForWrite<CTavroSection>(*openForRead(model->GetRootContentColl())->First());
+    auto const picture = adopt(CTavroImage::CreateImage(&document));
+    picture->AssignImage(noiseImage(16, 8, 24, seed), false);
+    EXPECT_TRUE(section->AddShape(picture.get()));
+
+    CTextTypeDetector detector;
+    detector.DetermineTextType(model->GetReference());
+    detector.ConsolidateTypes(model->GetReference());
+    detector.ApplyTypesToCells(model->GetReference());
+    auto* const paginator = new CTavroPaginator(&document);
+    document.SetModelPaginator(paginator);
+    EXPECT_TRUE(paginator->PaginateDocument());
+    EXPECT_FALSE(paginator->GetPages().empty());
+    return language;
+}
+
+TEST_F(Application, EightThreadsConvertDocumentsWithEveryFeatureTraced) {
+    constexpr int kThreads = 8;
+    constexpr int kRounds = 3;
+    constexpr std::pair<char const*, char const*> kTexts[] = {
+        {"en", "The river had risen in the night, and by morning the meadows were under water up to the old mill."},
+        {"de",
+         "Der Fluss war in der Nacht gestiegen, und am Morgen standen die Wiesen bis zur alten Mühle unter Wasser."},
+        {"fr",
+         "La rivière avait monté pendant la nuit et, au matin, les prés étaient sous l’eau jusqu’au vieux moulin."},
+        {"es",
+         "El río había crecido durante la noche y por la mañana los prados estaban bajo el agua hasta el molino."},
+    };
+    std::filesystem::copy_file(TAVRO_PLAINTEXT_MODULE, application.supportDirectory() / "plaintext.flt");
+    ScratchFolder const folder;
+    TraceCapture const trace(TavroTraceLevel::Details);
+    std::latch start(kThreads);
+
+    auto const convert = [&](int number) {
+        auto const& [language, prose] = kTexts[number % std::size(kTexts)];
+        auto const input = folder / pal::Format("in%d", number);
+        auto const output = folder / pal::Format("out%d", number);
+        writeFile(input, pal::Format("%s\nName\tPrice\tWhen\npear\t1,234.50\t2020-01-31\n\f%s\n", prose, prose));
+        start.arrive_and_wait();
+
+        CTavroApplication& app = *GetAppCore();
+        CTavroDocFilter* const filter = app.GetTavroFilter(u"plaintext");
+        for (int round = 0; round < kRounds; ++round) {
+            CTavroDocBase* const document = app.NewDocument();
+            EXPECT_EQ(app.LoadDocument(document, input.u16string().c_str(), filter, {}), Status::Success);
+            EXPECT_EQ(enrich(*document, static_cast<unsigned>(number * kRounds + round)), language);
+            EXPECT_EQ(app.SaveDocument(document, output.u16string().c_str(), filter), Status::Success);
+            EXPECT_EQ(app.CloseDocument(document), 1);
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(kThreads);
+        for (int number = 0; number < kThreads; ++number) threads.emplace_back(convert, number);
+    }
+    EXPECT_THAT(trace.lines(), Contains(HasSubstr("LoadDocument")));
 }
 
 TEST_F(Application, NoLockKeepsAnotherThreadOutOfARunningLoad) {

@@ -57,6 +57,7 @@ TEST_F(LineFilling, CutsTextIntoWordsAndWrapsThem) {
         {{u"a\U0001F600 b"}, 100, 0, "a\U0001F600@0 b@15"},
         {{u"aaaa bbbb cc"}, 50, 10, "aaaa@10 | bbbb@0 cc@25"},
         {{u"aaaa bbbb cc"}, 50, -10, "aaaa@0 bbbb@25 | cc@10"},
+        {{u"a bbbbbbbbbb"}, 30, -20, "a@0 | bbbbbbbbbb@20"},
         // Hard breaks.
         {{u"a\r\nb\vc\fd\n\n"}, 100, 0, "a@0 | b@0 | c@0 | d@0"},
         {{u"\u000Ea\u000Eb"}, 100, 10, "a@10 | b@0"},

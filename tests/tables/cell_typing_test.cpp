@@ -172,6 +172,8 @@ ColumnCase const kColumns[] = {
      {"9:05:07.5", "23:00:00"},
      {"1899-12-31T09:05:07.500|h:mm:ss.0;@", "1899-12-31T23:00:00.000|h:mm:ss.0;@"}},
     {"Thousandths", {"9:05:07.123"}, {"1899-12-31T09:05:07.123|h:mm:ss.000;@"}},
+    {"APointWithoutDecimals", {"200.", "+3."}, {"200|0.", "3|0."}},
+    {"BeyondTheRangeOfADouble", {"2e5022", "3E-5000", std::string(400, '9')}, {"text", "text", "text"}},
 };
 
 class CellTypingOfAColumn : public CellTyping, public testing::WithParamInterface<ColumnCase> {};

@@ -29,6 +29,8 @@ public:
     virtual tavro::LayoutPosition const& GetPosition() const = 0;
 
     double x = 0.0;
+    /// It went to the next line, which a hanging indent can start to the right of where the line before ended.
+    bool wraps = false;
 };
 
 /// A run of glyphs between spaces, tabs and inline objects, measured in one piece.

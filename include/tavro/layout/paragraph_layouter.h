@@ -50,8 +50,9 @@ private:
                     UnspreadLines& unspread);
     double process(double x, CElement const& element, CParagraphParameters const& parameters, Lines& lines,
                    UnspreadLines& unspread);
-    double placeWord(double x, boost::shared_ptr<tavro::LayoutWord> word, CParagraphParameters const& parameters,
-                     Lines& lines);
+    /// `wraps` when the word starts a new line though its x may not fall back.
+    double placeWord(double x, boost::shared_ptr<tavro::LayoutWord> word, bool wraps,
+                     CParagraphParameters const& parameters, Lines& lines);
     void startLine(tavro::LayoutPosition const& position, CParagraphParameters const& parameters, Lines& lines);
 
     CTavroParagraphLayoutObj& layout_;

@@ -1,6 +1,7 @@
 #include "core/undo/undo_subjects.h"
 #include "tavro/core/header_footer.h"
 #include "tavro/core/layer.h"
+#include "tavro/core/page_data.h"
 
 namespace tavro::test {
 
@@ -60,6 +61,29 @@ RegisterUndoSubject<CTavroHeaderFooterBlock> const blocks(
         block.AddHeaderFooter(adopt(CTavroHeaderFooter::CreateFooter(editor.document)).get());
     },
     [](CTavroHeaderFooterBlock const& block, Description& out) { out(block.GetAmountOfPages(), block.IsTableUsed()); });
+
+RegisterUndoSubject<CTavroPageData> const pageData(
+    [](Editor&) { return nullptr; },  // Comes with a section.
+    [](CTavroPageData& data, Editor& editor) {
+        CTavroPageDataRaw& geometry = data.GetGeometryForWrite();
+        geometry.pageHeight = editor.below(20000);
+        geometry.leftMargin = editor.below(1000);
+        geometry.bottomMargin = editor.below(1000);
+        geometry.headerFooterPatternType = editor.below(3);
+        geometry.originalPageNumber = editor.below(10);
+        geometry.backgroundColor = editor.below(0x1000000);
+        geometry.borderWeight = editor.below(8) / 4.0;
+        geometry.borderSpaces.top = editor.below(9);
+        geometry.slideLayout = ETypeOfSlideLayouts(editor.below(8));
+    },
+    [](CTavroPageData const& data, Description& out) {
+        CTavroPageDataRaw const& geometry = data.GetGeometry();
+        out(geometry.pageWidth, geometry.pageHeight, geometry.leftMargin, geometry.rightMargin, geometry.topMargin,
+            geometry.bottomMargin, geometry.headerFooterPatternType, geometry.originalPageNumber,
+            geometry.backgroundColor, geometry.borderColor, geometry.borderWeight, geometry.borderStyle,
+            geometry.borderSpaces.left, geometry.borderSpaces.top, geometry.borderSpaces.right,
+            geometry.borderSpaces.bottom, static_cast<bool>(geometry.transition), geometry.slideLayout);
+    });
 
 RegisterUndoSubject<CTavroLayer> const layers(
     [](Editor& editor) { return CTavroLayer::createTavroLayer(editor.document, u"layer"); },

@@ -1,0 +1,183 @@
+// Runs a whole document's life again and again, each time with one more allocation succeeding before one fails. This
+// program replaces the global allocation functions, so it is a program of its own.
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <set>
+
+#include "support/every_kind.h"
+#include "tavro/layout/paginator.h"
+
+namespace {
+
+/// The allocation that fails, counted from 1 while armed; 0 while disarmed.
+std::atomic<std::size_t> failingAllocation{0};
+std::atomic<std::size_t> allocations{0};
+
+void* allocate(std::size_t size, std::size_t alignment = 0) {
+    std::size_t const failing = failingAllocation.load(std::memory_order_relaxed);
+    if (failing != 0 && allocations.fetch_add(1, std::memory_order_relaxed) + 1 == failing) return nullptr;
+    if (size == 0) size = 1;
+    if (alignment == 0) return std::malloc(size);
+    return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+}
+
+void* allocateOrThrow(std::size_t size, std::size_t alignment = 0) {
+    void* const memory = allocate(size, alignment);
+    if (!memory) throw std::bad_alloc();
+    return memory;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocateOrThrow(size); }
+void* operator new[](std::size_t size) { return allocateOrThrow(size); }
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return allocateOrThrow(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return allocateOrThrow(size, static_cast<std::size_t>(alignment));
+}
+void* operator new(std::size_t size, std::nothrow_t const&) noexcept { return allocate(size); }
+void* operator new[](std::size_t size, std::nothrow_t const&) noexcept { return allocate(size); }
+void* operator new(std::size_t size, std::align_val_t alignment, std::nothrow_t const&) noexcept {
+    return allocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment, std::nothrow_t const&) noexcept {
+    return allocate(size, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::nothrow_t const&) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::nothrow_t const&) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t, std::nothrow_t const&) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::align_val_t, std::nothrow_t const&) noexcept { std::free(memory); }
+
+namespace tavro::test {
+namespace {
+
+using Transaction = vaultbase::transactions::ForwardOnlyTransaction;
+
+/// Closes both documents for certain, should the test's own steps throw.
+struct Closing {
+    ~Closing() {
+        try {
+            auto const closing = Transaction::StartTransaction();
+            document.CloseDocument();
+            other.CloseDocument();
+        } catch (std::exception const&) {
+            ADD_FAILURE() << "closing twice threw";
+        }
+    }
+    CTavroDoc& document;
+    CTavroDoc& other;
+};
+
+void addCopy(CTavroDocBase& into, CTavroSection const& section, Details details) {
+    auto const copy = adopt<CTavroSection>(section.Clone(&into, details));
+    auto const topic =
+        openForWrite<CTavroTopic>(openForRead<CTavroModelBase>(into.GetModelRef())->GetRootContentColl());
+    if (copy && topic) topic->AddSection(copy.get());
+}
+
+/// A document made, filled with every kind of object, cloned into itself and into another document, paginated and
+/// closed. Any step may throw.
+void liveADocument() {
+    auto const transaction = Transaction::StartTransaction();
+    CTavroDoc document;
+    CTavroDoc other;
+    Closing const atTheEnd{document, other};
+    if (!document.NewDocument() || !other.NewDocument()) return;
+    auto const section = addEveryKind(document);
+    addCopy(document, *section, Details::SameDocument);
+    addCopy(other, *section, Details::OtherDocument);
+    auto* const paginator = new CTavroPaginator(&document);
+    document.SetModelPaginator(paginator);
+    paginator->PaginateDocument();
+
+    auto const closing = Transaction::StartTransaction();
+    document.CloseDocument();
+    other.CloseDocument();
+}
+
+/// Whether a fresh document still takes a paragraph and closes.
+bool aNextDocumentWorks() {
+    auto const transaction = Transaction::StartTransaction();
+    CTavroDoc document;
+    bool const works = document.NewDocument() && addParagraph(*addSection(document), u"next")->GetTextLength() == 4;
+    return document.CloseDocument() && works;
+}
+
+TEST(FailingAllocations, TheDocumentHoldsEveryKindOfObject) {
+    auto const transaction = Transaction::StartTransaction();
+    CTavroDoc document;
+    ASSERT_TRUE(document.NewDocument());
+    addEveryKind(document);
+    std::set<Kind> kinds;
+    for (std::uint32_t id = 1, found = 0; found < document.ObjectsNum(); ++id) {
+        if (TavroRef const reference = document.ToTavroRef(id)) {
+            ++found;
+            kinds.insert(openForRead(reference)->GetType());
+        }
+    }
+    for (Kind const kind : {Kind::TextStyle, Kind::ParStyle,
+                            Kind::Font,      Kind::Paragraph,
+                            Kind::Section,   Kind::Shape,
+                            Kind::Image,     Kind::GraphicShape,
+                            Kind::TextBox,   Kind::Table,
+                            Kind::Cell,      Kind::Header,
+                            Kind::Footer,    Kind::HeaderFooterBlock,
+                            Kind::Watermark, Kind::WatermarkFillObject,
+                            Kind::Bookmark,  Kind::ListStyle,
+                            Kind::List,      Kind::InternalHyperlink}) {
+        EXPECT_TRUE(kinds.contains(kind)) << static_cast<int>(kind);
+    }
+    EXPECT_TRUE(document.CloseDocument());
+}
+
+TEST(FailingAllocations, EveryFailureLeavesNoObjectAndTheNextDocumentWorks) {
+    std::size_t const objectsBefore = vaultbase::CountLiveObjects();
+    std::size_t failing = 1;
+    for (;; ++failing) {
+        bool threw = false;
+        testing::TestPartResultArray refusals;
+        {
+            // Where the library answers a failed allocation with a failure of its own, the helpers complain.
+            testing::ScopedFakeTestPartResultReporter const quiet(&refusals);
+            allocations = 0;
+            failingAllocation = failing;
+            try {
+                liveADocument();
+            } catch (std::exception const&) {
+                // std::bad_alloc, or the exception of an empty pointer where a factory answered null for want of
+                // memory.
+                threw = true;
+            }
+            failingAllocation = 0;
+        }
+        bool const met = allocations >= failing;
+        ASSERT_TRUE(met || !threw) << "an exception without a failed allocation " << failing;
+        ASSERT_EQ(vaultbase::CountLiveObjects(), objectsBefore)
+            << "objects left after the failure of allocation " << failing;
+        ASSERT_TRUE(aNextDocumentWorks()) << "after the failure of allocation " << failing;
+        if (!met) {
+            EXPECT_EQ(refusals.size(), 0) << "the document's life went wrong without a failure";
+            break;
+        }
+    }
+    EXPECT_GT(failing, 1000U) << "the document's life takes so few allocations";
+    RecordProperty("allocations", static_cast<int>(failing - 1));
+}
+
+}  // namespace
+}  // namespace tavro::test
