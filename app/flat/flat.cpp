@@ -6,6 +6,7 @@
 
 #include "app/flat/members.h"
 #include "platform/tpal/language_names.h"
+#include "platform/tpal/zero_search.h"
 #include "tavro/app/converter_model.h"
 #include "tavro/graphics/image.h"
 #include "tavro/graphics/text_box.h"
@@ -75,18 +76,8 @@ std::u16string_view keep(std::u16string text) {
     return *buffer = std::move(text);
 }
 
-/// Skips whole blocks that hold no zero, which the compiler tests in one step each. Counting unit by unit would take
-/// a third of a host's time in reading text.
-std::u16string_view upToFirstZero(std::u16string const& text) {
-    constexpr std::size_t kBlock = 8;
-    std::size_t start = 0;
-    for (; start + kBlock <= text.size(); start += kBlock) {
-        std::uint16_t zeros = 0;
-        for (std::size_t i = 0; i < kBlock; ++i) zeros += text[start + i] == 0;
-        if (zeros > 0) break;
-    }
-    return {text.data(), start + pal::viewOf(text.c_str() + start).size()};
-}
+/// A text is read up to its first zero, as a host that is handed a zero-terminated text would read it.
+std::u16string_view upToFirstZero(std::u16string const& text) { return {text.data(), pal::LengthBeforeZero(text)}; }
 
 /// Zero-terminated.
 std::optional<std::u16string_view> lastingView(std::optional<Text> text) {
