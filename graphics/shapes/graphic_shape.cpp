@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <span>
 
 #include "tavro/core/object_ptr.h"
@@ -72,7 +73,11 @@ CTavroGraphicShape* CTavroGraphicShape::Create(CTavroDocBase* document, CTavroPD
 
 CTavroGraphicShape* CTavroGraphicShape::complete(CTavroGraphicShape* fresh, Recipe const& recipe) {
     Unfinished<CTavroGraphicShape> shape(fresh);
-    return orOnFailure(nullptr, [&] { return shape && shape->follow(recipe) ? shape.release() : nullptr; });
+    try {
+        return shape && shape->follow(recipe) ? shape.release() : nullptr;
+    } catch (std::bad_alloc const&) {
+        return nullptr;
+    }
 }
 
 bool CTavroGraphicShape::follow(Recipe const& recipe) {
