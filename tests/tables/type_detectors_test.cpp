@@ -111,6 +111,48 @@ TEST(NumericDetector, KeepsTheNumberAsWrittenUntilItsValueIsGenerated) {
     EXPECT_EQ(scientific->ExponentValue(), 12);
 }
 
+TEST(NumericDetector, RecordsTheSymbolAndTheExponentAsWritten) {
+    struct Case {
+        char16_t const* text;
+        TavroTextType type;
+        char16_t const* currency;
+        bool symbolBefore;
+        int spaces;
+        char16_t const* exponent = u"";
+        int exponentDigits = 0;
+        int exponentValue = 0;
+    };
+    Case const cases[] = {
+        {u"\u20AC 5", Currency, u"\u20AC", true, 1},
+        {u"5 USD", Currency, u"[$USD]", false, 1},
+        {u"12 kr", Currency, u"[$kr]", false, 1},
+        {u"5 SEK", Currency, u"[$SEK]", false, 1},
+        {u"Bs  5", Currency, u"[$Bs]", true, 2},
+        {u"\u00A55", Currency, u"\u00A5", true, 0},
+        {u"5\u20B9", Currency, u"\u20B9", false, 0},
+        {u"-$5", Currency, u"$", true, 0},
+        {u"1.5E3", Number, u"", false, 0, u"E3", 1, 3},
+        {u"12E+3", Number, u"", false, 0, u"E+3", 1, 3},
+        {u"- 5", Number, u"", false, 1},
+    };
+    for (auto const& [text, type, currency, symbolBefore, spaces, exponent, exponentDigits, exponentValue] : cases) {
+        SCOPED_TRACE(ToUTF8(text));
+        auto const number = detectNumber(text, 0);
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->Type(), type);
+        EXPECT_EQ(number->CurrencySymbol(), currency);
+        EXPECT_EQ(number->SymbolBeforeNumber(), symbolBefore);
+        EXPECT_EQ(number->SpacesBetweenSymbolAndNumber(), spaces);
+        EXPECT_EQ(number->Exponent(), exponent);
+        EXPECT_EQ(number->ExponentDigits(), exponentDigits);
+        EXPECT_EQ(number->ExponentValue(), exponentValue);
+    }
+
+    auto const endingWithItsSeparator = detectNumber(u"12,", 0);
+    EXPECT_EQ(endingWithItsSeparator->Type(), Number);
+    EXPECT_EQ(endingWithItsSeparator->Format(), u"0.");
+}
+
 void expectValuesAndFormats() {
     constexpr NumericDelimiters kUs{'.', ','}, kGerman{',', '.'};
     struct Case {
@@ -213,6 +255,12 @@ TEST(DateDetector, RecordsHowTheDateWasWritten) {
     EXPECT_TRUE(!type->GetDateWideColumns(0) && type->GetDateWideColumns(1));
     EXPECT_THAT((std::array{type->GetDateColumnValues(0), type->GetDateColumnValues(1), type->GetDateColumnValues(2)}),
                 testing::ElementsAre(5, 2, 2020));
+    auto const named = detect<CDateDetector, CTavroDateTimeTextType>(u"31 Jan 2020");
+    EXPECT_TRUE(named->GetDateShortMonthName() && !named->GetDateLongMonthName());
+    EXPECT_EQ(named->GetDateDelimiter(), u' ');
+    EXPECT_EQ(named->GetDateColumnValues(1), 1);
+    auto const full = detect<CDateDetector, CTavroDateTimeTextType>(u"5 March 2020");
+    EXPECT_TRUE(!full->GetDateShortMonthName() && full->GetDateLongMonthName());
 }
 
 TEST(TimeDetector, WantsSecondsAndTheRangeOfADay) {
