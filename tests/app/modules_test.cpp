@@ -115,6 +115,33 @@ TEST_F(Modules, OneThatTheHostLoadedStaysTheHosts) {
     EXPECT_FALSE(isLoaded(module));
 }
 
+TEST_F(Modules, FindWhatTheyNeedBesideThem) {
+    fs::path const module = install("Dependent");
+    EXPECT_EQ(GetAppCore()->GetTavroFilter(u"neighbour"), nullptr);
+    EXPECT_THAT(trace.lines(), Contains("CTavroDllinterface::Load() has NOT loaded " + module.string()));
+    delete GetAppCore();
+
+    fs::copy_file(fs::path(TAVRO_TEST_MODULES) / "libtavro_neighbour.so",
+                  application.supportDirectory() / "libtavro_neighbour.so");
+    CTavroDocFilter* const filter = GetAppCore()->GetTavroFilter(u"neighbour");
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(pal::viewOf(filter->GetInfo()), u"neighbour");
+}
+
+TEST_F(Modules, NeedNoSecondCopyOfWhatTheProcessHas) {
+    ScopedVariable const loads("TAVRO_NEIGHBOURS_LOADED", "0");
+    void* const hosts = dlopen(TAVRO_TEST_MODULES "/libtavro_neighbour.so", RTLD_NOW);
+    ASSERT_NE(hosts, nullptr);
+    fs::copy_file(fs::path(TAVRO_TEST_MODULES) / "libtavro_neighbour.so",
+                  application.supportDirectory() / "libtavro_neighbour.so");
+    install("Dependent");
+
+    EXPECT_NE(GetAppCore()->GetTavroFilter(u"neighbour"), nullptr);
+    EXPECT_STREQ(std::getenv("TAVRO_NEIGHBOURS_LOADED"), "1");
+    delete GetAppCore();
+    dlclose(hosts);
+}
+
 TEST_F(Modules, TerminateFreesThemAndLeavesNoPointerIntoThem) {
     fs::path const modules[] = {install("Filter"), install("Renderer")};
     ASSERT_NE(GetAppCore()->GetTavroFilter(u"filter"), nullptr);

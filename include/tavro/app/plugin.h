@@ -1,5 +1,6 @@
 // What a plug-in implements. A plug-in is a shared object named *.flt in the support directory that defines
-// `GetFilter`, `GetRender` or both; examples/plaintext is a whole one.
+// `GetFilter`, `GetRender` or both; examples/plaintext is a whole one. The shared objects that it needs are looked for
+// beside it first, and then where the loader looks.
 //
 // One filter serves all threads at once. Each load or save gets an import or export object of its own.
 #pragma once

@@ -65,4 +65,8 @@ CTavroDocFilter* GetFilter() {
         !applicationAtLoad && applicationAtRender == GetAppCore() && !GetAppCore()->GetTavroFilter(u"unknown");
     return asPromised ? Filter::make(u"curious") : nullptr;
 }
+
+#elif defined(MODULE_Dependent)  // Needs a shared object beside it, and has no search path of its own.
+extern "C" char16_t const* neighbourName();
+CTavroDocFilter* GetFilter() { return Filter::make(neighbourName()); }
 #endif
