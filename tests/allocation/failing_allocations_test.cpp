@@ -4,12 +4,15 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <set>
 
 #include "support/every_kind.h"
+#include "support/trace_capture.h"
+#include "tavro/app/application.h"
 #include "tavro/layout/paginator.h"
 
 namespace {
@@ -110,6 +113,20 @@ void liveADocument() {
     other.CloseDocument();
 }
 
+/// Whether the model of `document` holds its default style and section, its content and all ten collections.
+bool holdsAWholeModel(CTavroDocBase const& document) {
+    auto const transaction = Transaction::StartTransaction();
+    auto const model = openForRead<CTavroConverterModel>(document.GetModelRef());
+    return model && std::ranges::none_of(
+                        std::initializer_list<TavroRef>{
+                            model->GetDefaultParStyle(), model->GetDefaultSection(), model->GetRootContentColl(),
+                            model->GetFontCollection(), model->GetImageCollection(), model->GetLayerCollection(),
+                            model->GetClippingCollection(), model->GetWatermarkCollection(), model->GetListCollection(),
+                            model->GetListStyleCollection(), model->GetBookmarkCollection(),
+                            model->GetHyperlinkCollection(), model->GetParStyleCollection()},
+                        [](TavroRef reference) { return reference == nullptr; });
+}
+
 /// Whether a fresh document still takes a paragraph and closes.
 bool aNextDocumentWorks() {
     auto const transaction = Transaction::StartTransaction();
@@ -177,6 +194,45 @@ TEST(FailingAllocations, EveryFailureLeavesNoObjectAndTheNextDocumentWorks) {
     }
     EXPECT_GT(failing, 1000U) << "the document's life takes so few allocations";
     RecordProperty("allocations", static_cast<int>(failing - 1));
+}
+
+TEST(FailingAllocations, TheApplicationMakesAWholeDocumentOrNoneAndSaysSo) {
+    CTavroApplication* const application = GetAppCore();
+    ASSERT_NE(application, nullptr);
+    TraceCapture const trace;
+    std::size_t const objectsBefore = vaultbase::CountLiveObjects();
+    std::size_t refused = 0;
+    std::size_t failing = 1;
+    for (;; ++failing) {
+        allocations = 0;
+        failingAllocation = failing;
+        CTavroDocBase* document = nullptr;
+        bool threw = false;
+        try {
+            document = application->NewDocument();
+        } catch (std::exception const&) {
+            threw = true;  // Starting the transaction, or listing the document after its commit.
+        }
+        failingAllocation = 0;
+        bool const met = allocations >= failing;
+        ASSERT_TRUE(met || (document && !threw)) << "a failure without a failed allocation " << failing;
+        if (document) {
+            EXPECT_TRUE(holdsAWholeModel(*document)) << "a part of a model after the failure of allocation " << failing;
+            ASSERT_EQ(application->CloseDocument(document), 1);
+        } else if (!threw) {
+            ++refused;
+        }
+        ASSERT_EQ(vaultbase::CountLiveObjects(), objectsBefore)
+            << "objects left after the failure of allocation " << failing;
+        if (!met) break;
+    }
+    EXPECT_GT(refused, 10U);
+    RecordProperty("refused", static_cast<int>(refused));
+    RecordProperty("allocations", static_cast<int>(failing - 1));
+    auto const lines = trace.lines();
+    auto const refusals = std::ranges::count(lines, "CTavroApplication::NewDocument() has NOT created CTavroDoc");
+    EXPECT_EQ(static_cast<std::size_t>(refusals), refused);
+    delete application;
 }
 
 }  // namespace
