@@ -102,6 +102,16 @@ TEST_F(Application, KeepsTheLastValueOfAProperty) {
     EXPECT_TRUE(GetAppCore()->GetProperty(CTavroAppPropertyID{5}).IsEmpty());
 }
 
+TEST_F(Application, TranslatesAKeyOnlyWithALocaleManager) {
+    EchoingLocale locale;
+    constexpr std::tuple<bool, char16_t const*, std::u16string_view> kCases[] = {
+        {true, u"Key", u"Key()"}, {true, nullptr, u""}, {false, u"Key", u""}};
+    for (auto const& [withManager, key, translated] : kCases) {
+        GetAppCore()->SetLocaleManager(withManager ? &locale : nullptr);
+        EXPECT_EQ(GetAppCore()->Translate(key), translated) << withManager;
+    }
+}
+
 TEST_F(Application, TakesOptionsFromTheContextOfTheCallingThread) {
     Options options;
     options.numbers[u"dpi"] = 300;

@@ -94,6 +94,19 @@ TEST_F(Modules, AreAskedOnceForEachUnknownIdAndNeverForNull) {
                               "CTavroApplication::GetTavroRender() has NOT gotten a renderer, renderID = nullptr"}));
 }
 
+TEST_F(Modules, OneWhoseObjectsHaveNoIdHasFailed) {
+    fs::path const nameless = install("Nameless");
+    install("Filter");
+    EXPECT_NE(GetAppCore()->GetTavroFilter(u"filter"), nullptr);
+    EXPECT_FALSE(isLoaded(nameless));
+    EXPECT_THAT(trace.lines(), IsSupersetOf<std::string>({
+                                   "CTavroApplication::LoadRenders(). 0 renderer has NOT been loaded",
+                                   "CTavroApplication::LoadRenders(). Render Table size is 0",
+                                   "CTavroApplication::LoadFilters(). 1 filter has NOT been loaded",
+                                   "CTavroApplication::LoadFilters(). Filter Table size is 1",
+                               }));
+}
+
 TEST_F(Modules, OfTwoWithOneIdTheLaterNameWinsAndIsDeleted) {
     fs::path const later = install("Filter", "b.flt");
     install("Filter", "a.flt");
@@ -152,6 +165,15 @@ TEST_F(Modules, TerminateFreesThemAndLeavesNoPointerIntoThem) {
     delete GetAppCore();
     EXPECT_THAT(trace.lines(), Contains(kCanceledDestruction));
     EXPECT_NE(GetAppCore()->GetTavroFilter(u"filter"), nullptr) << "a new application loads them again";
+}
+
+TEST_F(Modules, AreFreedOnlyOnceTheApplicationsPropertiesAreGone) {
+    fs::path const module = install("PropertySetter");
+    ASSERT_NE(GetAppCore(), nullptr);
+    EXPECT_THAT(trace.lines(), Not(Contains("deleted the property")));
+    delete GetAppCore();
+    EXPECT_THAT(trace.lines(), Contains("deleted the property"));
+    EXPECT_FALSE(isLoaded(module));
 }
 
 TEST_F(Modules, MayCallTheApplicationWhileItLoadsThem) {

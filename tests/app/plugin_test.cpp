@@ -15,6 +15,7 @@ using testing::ElementsAre;
 
 struct Conversion : CTavroImport {
     using CTavroImport::CTavroImport;
+    using CTavroImport::GetName;
     using CTavroImport::IsCanceled;
 };
 
@@ -79,6 +80,11 @@ TEST_F(FilterProgress, GoesOnWhenNobodyListens) {
         EXPECT_FALSE(unheard.IsCanceled());
     }
     EXPECT_THAT(progress.calls, ElementsAre());
+}
+
+TEST(Filter, KeepsItsNameAndTakesNullForAnEmptyOne) {
+    constexpr std::pair<char16_t const*, std::u16string_view> kNamesAndKept[] = {{u"name", u"name"}, {nullptr, u""}};
+    for (auto const& [name, kept] : kNamesAndKept) EXPECT_EQ(Conversion(name, nullptr).GetName(), kept);
 }
 
 TEST(FilterStatus, NumbersHaveTheirMessageKeys) {

@@ -72,6 +72,20 @@ TEST_F(Document, DetachingClearsTheIdAndMayDropTheObject) {
     EXPECT_EQ(childrenOf(*section), Refs{kept->GetReference()});
 }
 
+TEST_F(Document, DetachingThroughAnotherDocumentTakesTheObjectOutOfItsOwn) {
+    auto const moved = adopt(CTavroContainer::CreateContainer(&document));
+    std::uint32_t const id = moved->GetID();
+    std::size_t const objects = document.ObjectsNum();
+    EXPECT_EQ(bare.DetachObject(moved.get()), 0);
+    EXPECT_EQ(document.ToTavroRef(id), nullptr);
+    EXPECT_EQ(document.ObjectsNum(), objects - 1);
+
+    ASSERT_EQ(bare.AttachObject(moved.get(), id), 1);
+    EXPECT_TRUE(document.CloseDocument());
+    EXPECT_TRUE(moved->IsStored());
+    EXPECT_EQ(bare.ToTavroRef(id), moved->GetReference());
+}
+
 TEST_F(Document, OpensByIdAndByReference) {
     std::uint32_t const id = newParagraph()->GetID();
     CTavroDocObjectPtr object;
@@ -119,6 +133,15 @@ TEST_F(Document, AnObjectWhoseConstructorThrowsLeavesNoTrace) {
     EXPECT_THROW(new Failing(&bare), std::bad_alloc);
     EXPECT_EQ(bare.ObjectsNum(), 0U);
     EXPECT_FALSE(bare.NewDocument());
+}
+
+TEST_F(Document, AnObjectThatItsDocumentRefusesIsNeitherMadeNorStored) {
+    ASSERT_TRUE(unattached()->AttachDocument(&bare, 0xFFFFFFFF));
+    std::size_t const stored = vaultbase::CountLiveObjects();
+    EXPECT_EQ(CTavroContainer::CreateContainer(&bare), nullptr);
+    EXPECT_EQ(CTavroLayer::createTavroLayer(&bare, u"layer"), nullptr);
+    EXPECT_EQ(vaultbase::CountLiveObjects(), stored);
+    EXPECT_EQ(bare.ObjectsNum(), 1U);
 }
 
 TEST_F(Document, CopiesGoToTheTargetDocumentAtEveryDepth) {

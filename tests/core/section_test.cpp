@@ -140,6 +140,22 @@ TEST_F(HeaderFooterBlock, ACloneHasOneSetOfTypedChildrenAtEveryDepth) {
     EXPECT_EQ(adopt(openForRead(*block->First())->Clone(&other, Details::OtherDocument))->GetType(), Kind::Container);
 }
 
+TEST_F(HeaderFooterBlock, ACopyPassesOverChildrenThatAreNoHeaderOrFooter) {
+    auto const block = blockOf("F");
+    for (TavroRef const stranger : {adopt(CTavroContainer::CreateContainer(&document))->GetReference(),
+                                    newParagraph(u"text")->GetReference(), blockOf("")->GetReference()}) {
+        ASSERT_TRUE(block->AddChild(stranger));
+    }
+    block->AddHeaderFooter(adopt(CTavroHeaderFooter::CreateHeader(&document)).get());
+    CTavroDocBase other;
+    for (Details const details : {Details::SameDocument, Details::OtherDocument, Details::WithChildren}) {
+        auto const clone = adopt<CTavroHeaderFooterBlock>(block->Clone(&other, details));
+        std::vector<Kind> kinds;
+        for (TavroRef const child : childrenOf(*clone)) kinds.push_back(openForRead(child)->GetType());
+        EXPECT_EQ(kinds, (std::vector{Kind::Footer, Kind::Header})) << static_cast<int>(details);
+    }
+}
+
 TEST_F(HeaderFooterBlock, IsPassedOverWhenATopicLooksForSections) {
     topic()->AddHeaderFooterBlock(blockOf("").get());
     EXPECT_EQ(topic()->GetFirstSection(), nullptr);

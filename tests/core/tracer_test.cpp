@@ -117,6 +117,24 @@ TEST_F(TracerSettings, EmptyALogAboveThreeMebibytes) {
     }
 }
 
+TEST_F(TracerSettings, TakeNoLogPathLongerThanItsField) {
+    constexpr std::size_t kLongestPath = 260;  // in UTF-16 units
+    std::string const folder = home.path().string() + '/';
+    std::size_t const room = kLongestPath - pal::ToUCS2(folder).size();
+    std::string euros;
+    for (std::size_t i = 0; i < room; ++i) euros += "€";
+    std::pair<std::string, bool> const kPathsAndWhetherTaken[] = {
+        {folder + std::string(room, 'l'), true}, {folder + std::string(room + 1, 'l'), false}, {folder + euros, true}};
+    for (auto const& [path, taken] : kPathsAndWhetherTaken) {
+        writeFile(home / "TavroWorks/registry", "tavro-test-core_Log=" + path + "\n");
+        ASSERT_TRUE(tracer.OpenConfiguration(kUnusedId));
+        TavroTracerConfig const& settings = *tracer.GetConfiguration();
+        EXPECT_EQ(settings.level, taken ? Level::Details : Level::Off) << path;
+        EXPECT_EQ(settings.output, taken ? TavroTraceOutput::LogFile : TavroTraceOutput::None) << path;
+        EXPECT_EQ(settings.logFilePath, taken ? pal::ToUCS2(path) : std::u16string()) << path;
+    }
+}
+
 TEST(RethrowWithLocation, PassesOnlyAllocationFailures) {
     auto const handle = [](auto exception) {
         try {

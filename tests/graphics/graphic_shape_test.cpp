@@ -123,6 +123,38 @@ TEST_F(GraphicShape, ClipShapesCountWhoNamesThem) {
     EXPECT_EQ(user->SetTavroClipPolygonRef(nullptr), 1);
 }
 
+TEST_F(GraphicShape, KeepsItsLayerAndClipWhenOfferedAnythingElse) {
+    auto const layer = adopt(CTavroLayer::createTavroLayer(&document, u"L"));
+    auto const clip = newShape<CTavroClipShape>({});
+    auto const user = newWholeShape({}, clip->GetReference(), layer->GetReference());
+    std::pair<TavroRef, TavroRef> const kLayersAndClips[] = {{staleReference(), staleReference()},
+                                                             {newParagraph()->GetReference(), layer->GetReference()},
+                                                             {clip->GetReference(), newShape({})->GetReference()}};
+    for (auto const& [notALayer, notAClip] : kLayersAndClips) {
+        EXPECT_EQ(user->SetTavroPDFLayerRef(notALayer), 0);
+        EXPECT_EQ(user->SetTavroClipPolygonRef(notAClip), 0);
+    }
+    EXPECT_EQ(user->GetTavroPDFLayerRef(), layer->GetReference());
+    EXPECT_EQ(user->GetTavroClipPolygonRef(), clip->GetReference());
+    EXPECT_EQ(clip->getAttachCount(), 1);
+}
+
+TEST_F(GraphicShape, ACopyGetsNoLayerOrClipThatItsSourceHasLost) {
+    auto const ownClip = newShape<CTavroClipShape>({});
+    auto const copy = newWholeShape({}, ownClip->GetReference(),
+                                    adopt(CTavroLayer::createTavroLayer(&document, u"own"))->GetReference());
+    auto const source = newWholeShape({}, newShape<CTavroClipShape>({})->GetReference(),
+                                      adopt(CTavroLayer::createTavroLayer(&document, u"lost"))->GetReference());
+    openForWrite(source->GetTavroClipPolygonRef())->RemoveObject();
+    openForWrite(source->GetTavroPDFLayerRef())->RemoveObject();
+    for (Details const details : {Details::OtherDocument, Details::WithChildren}) {
+        copy->CopyObject(*source, details);
+        EXPECT_EQ(copy->GetTavroPDFLayerRef(), nullptr);
+        EXPECT_EQ(copy->GetTavroClipPolygonRef(), nullptr);
+    }
+    EXPECT_EQ(ownClip->getAttachCount(), 0);
+}
+
 TEST_F(GraphicShape, ItsCloneDrawsARecordWithEverything) {
     auto const clip = newShape<CTavroClipShape>({box(0, 0, 3, 4)}, kClip | kStroke, 9);
     auto const source = newWholeShape({5, 1}, clip->GetReference());

@@ -33,6 +33,12 @@ TEST_F(Styles, CountTheStylesBasedOnThemAndRefuseCircles) {
     EXPECT_EQ(middle->GetUseCount(), 0U);
 }
 
+TEST_F(Styles, CountNoFewerUsersThanNone) {
+    EXPECT_EQ(root->DetachStyle(leaf->GetReference()), 0U);
+    EXPECT_EQ(root->GetUseCount(), 0U);
+    EXPECT_EQ(root->AttachStyle(leaf->GetReference()), 1U);
+}
+
 TEST_F(Styles, ResolveAlongAChainThatMixesTheirKinds) {
     middle->SetStyleBasedOn(root->GetReference());
     leaf->SetStyleBasedOn(middle->GetReference());

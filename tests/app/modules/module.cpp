@@ -66,6 +66,35 @@ CTavroDocFilter* GetFilter() {
     return asPromised ? Filter::make(u"curious") : nullptr;
 }
 
+#elif defined(MODULE_Nameless)  // Its filter and renderer have no id.
+CTavroDocFilter* GetFilter() { return Filter::make(nullptr); }
+CTavroRender* GetRender() {
+    static struct : CTavroRender {
+        char16_t const* GetInfo() override { return nullptr; }
+    } render;
+    return &render;
+}
+
+#elif defined(MODULE_PropertySetter)  // Leaves the application a property of a class of its own.
+class Item : public CTavroExtendedPropertyItem {
+public:
+    Item() = default;
+    Item(Item const&) : copy_(true) {}
+    Item& operator=(Item const&) = delete;
+    ~Item() override {
+        if (copy_) CTavroTracer::TraceText(TavroTraceLevel::Always, u"deleted the property");
+    }
+    Item* Clone() const override { return new Item(*this); }
+
+private:
+    bool copy_ = false;
+};
+
+CTavroRender* GetRender() {
+    GetAppCore()->SetProperty(CTavroAppPropertyID{1}, CTavroPropertyItem(new Item));
+    return nullptr;
+}
+
 #elif defined(MODULE_Dependent)  // Needs a shared object beside it, and has no search path of its own.
 extern "C" char16_t const* neighbourName();
 CTavroDocFilter* GetFilter() { return Filter::make(neighbourName()); }
