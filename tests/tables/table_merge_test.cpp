@@ -180,6 +180,16 @@ TEST_F(Merge, DropsLeadingRowsOnlyWhereTheyRepeatTheHeader) {
     EXPECT_EQ(textsOf(*table), header + body + body + body);
 }
 
+TEST_F(Merge, KeepsEveryRowOfAPageWhoseHeaderFollowsATitle) {
+    TextRows const titled = TextRows{"Stock|March"} + header + repeated(6, "pear|5");
+    auto const table = page(header + body);
+    auto const next = page(titled);
+    ASSERT_TRUE(next->CanMergeWith(page(header + body)->GetReference(), false, false, true));
+    ASSERT_TRUE(continues(*table, *next));
+    table->MergeTable({next->GetReference()}, true);
+    EXPECT_EQ(textsOf(*table), header + body + titled);
+}
+
 TEST_F(Merge, ACellThatReachesUpIntoADroppedRowGetsShorter) {
     auto const table = page(header + body);
     auto const next = page(header + body);
