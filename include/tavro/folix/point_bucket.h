@@ -39,7 +39,7 @@ private:
 };
 
 /// Adds the contour, enlarged by `scale`, with curves followed to 0.01 and closed subpaths led back to their start.
-/// False when the bucket could take only the first of its points.
+/// False when the bucket fills up before the last point; it then holds the points that fitted, and no more.
 TAVRO_API bool DrawPathToGDIPlusBucketPolyline(__CTavroContour const& contour, CGDIPlusBucket& bucket, double scale);
 
 }  // namespace TavroGDIHelper
