@@ -63,6 +63,14 @@ TEST(SelectionItem, EveryEntryOfTheLeftSideNeedsAnEqualOnTheRight) {
     EXPECT_FALSE(hitFirst == hitLast);
 }
 
+TEST(SelectionItem, AnIntervalTakesItsEndsInEitherOrder) {
+    CSelectedInterval::Quadrilateral const characters[3] = {};
+    CSelectedInterval const backward(7, 5, characters);
+    EXPECT_EQ(std::pair(backward.getFirst(), backward.getLast()), std::pair(5U, 7U));
+    EXPECT_EQ(backward.getQuadrilaterals().size(), 3U);
+    EXPECT_EQ(backward, CSelectedInterval(5, 7));
+}
+
 TEST(SelectionItem, OffsetMovesTheCharactersOfTheItemButNotOfItsClone) {
     using Quadrilateral = CSelectedInterval::Quadrilateral;
     Quadrilateral const characters[2] = {{}, {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}}};
