@@ -77,7 +77,11 @@ RunSelection const* ParagraphSelection::findParItemSelectionItem(CTavroParItem c
 bool ParagraphSelection::remParItemSelectionItem(CTavroParItem const* item) { return removeEntry(entries_, item); }
 
 bool ParagraphSelection::operator==(ParagraphSelection const& other) const {
-    return getObjectRef() == other.getObjectRef() && std::ranges::is_permutation(entries_, other.entries_);
+    auto const hasEqual = [&](RunSelection const& entry) {
+        return std::ranges::any_of(other.entries_, [&](RunSelection const& candidate) { return entry == candidate; });
+    };
+    return getObjectRef() == other.getObjectRef() && entries_.size() == other.entries_.size() &&
+           std::ranges::all_of(entries_, hasEqual);
 }
 
 TavroSelectionItem* ParagraphSelection::clone() const { return new ParagraphSelection(*this); }
@@ -97,7 +101,12 @@ ParagraphSelection const* CTavroTextSelectionItem::findParagraphSelectionItem(Ta
 bool CTavroTextSelectionItem::remParagraphSelectionItem(TavroRef paragraph) { return removeEntry(entries_, paragraph); }
 
 bool CTavroTextSelectionItem::operator==(CTavroTextSelectionItem const& other) const {
-    return getObjectRef() == other.getObjectRef() && std::ranges::is_permutation(entries_, other.entries_);
+    auto const matches = [&](ParagraphSelection const& entry) {
+        ParagraphSelection const* const counterpart = findEntry(other.entries_, keyOf(entry));
+        return counterpart && entry == *counterpart;
+    };
+    return getObjectRef() == other.getObjectRef() && entries_.size() == other.entries_.size() &&
+           std::ranges::all_of(entries_, matches);
 }
 
 TavroSelectionItem* CTavroTextSelectionItem::clone() const { return new CTavroTextSelectionItem(*this); }

@@ -43,6 +43,34 @@ TEST(SelectionItem, TextHasOneEntryForAParagraphAndComparesInAnyOrder) {
     EXPECT_NE(forward.getCollection()[1].findParItemSelectionItem(&run), nullptr);
 }
 
+TEST(SelectionItem, EveryEntryOfTheLeftSideNeedsAnEqualOnTheRight) {
+    CTavroParItem const run, other;
+    ParagraphSelection twice(&kObjects[0]), mixed(&kObjects[0]);
+    twice.getCollection() = {RunSelection(&run), RunSelection(&run)};
+    mixed.getCollection() = {RunSelection(&run), RunSelection(&other)};
+    EXPECT_TRUE(twice == mixed);
+    EXPECT_FALSE(mixed == twice);
+
+    ParagraphSelection hit(&kObjects[1]);
+    hit.addParItemSelectionItem(&run).setCollection({{0, 2}});
+    ParagraphSelection const missed(&kObjects[1]);
+    CTavroTextSelectionItem hitTwice, hitFirst, hitLast;
+    hitTwice.getCollection() = {hit, hit};
+    hitFirst.getCollection() = {hit, missed};
+    hitLast.getCollection() = {missed, hit};
+    EXPECT_TRUE(hitTwice == hitFirst);
+    EXPECT_FALSE(hitLast == hitFirst) << "a paragraph's entry is compared with the first one there for that paragraph";
+    EXPECT_FALSE(hitFirst == hitLast);
+}
+
+TEST(SelectionItem, AnIntervalTakesItsEndsInEitherOrder) {
+    CSelectedInterval::Quadrilateral const characters[3] = {};
+    CSelectedInterval const backward(7, 5, characters);
+    EXPECT_EQ(std::pair(backward.getFirst(), backward.getLast()), std::pair(5U, 7U));
+    EXPECT_EQ(backward.getQuadrilaterals().size(), 3U);
+    EXPECT_EQ(backward, CSelectedInterval(5, 7));
+}
+
 TEST(SelectionItem, OffsetMovesTheCharactersOfTheItemButNotOfItsClone) {
     using Quadrilateral = CSelectedInterval::Quadrilateral;
     Quadrilateral const characters[2] = {{}, {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}}};

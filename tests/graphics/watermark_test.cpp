@@ -55,6 +55,18 @@ TEST_F(Watermark, CountsItselfInOneFillObjectAtATime) {
     EXPECT_EQ(other->GetUseCount(), 0U);
 }
 
+TEST_F(Watermark, LetsGoOfAFillObjectThatIsGoneAndNeverCountsBelowZero) {
+    auto const other = newFill<CTavroTextWatermarkFillObj>(SubType::Text);
+    EXPECT_EQ(other->detachWatermarkFillObj(nullptr), 0U);
+    EXPECT_EQ(other->attachWatermarkFillObj(nullptr), 1U);
+
+    fill->RemoveObject();
+    EXPECT_EQ(watermark->DetachWatermarkFillObject(), 1);
+    EXPECT_EQ(watermark->GetWatermarkFillObject(), nullptr);
+    EXPECT_EQ(watermark->AttachWatermarkFillObject(other->GetReference()), 1);
+    EXPECT_EQ(other->GetUseCount(), 2U);
+}
+
 TEST_F(Watermark, ShowsOnTheDevicesThatItsOptionsName) {
     struct Case {
         Device device;

@@ -39,7 +39,9 @@ private:
 };
 
 /// The selected text of one text box: an entry for each paragraph, and in that an entry for each run. Selections are
-/// equal when they have the same entries, in any order.
+/// equal when they have as many entries and each entry of the left one has an equal in the right one, in any order:
+/// a paragraph's is compared with the first entry there for that paragraph, a run's may equal any run entry there. So
+/// with entries added twice through `getCollection`, equality need not hold both ways.
 ///
 /// Adding or removing an entry may move the others, so references to them do not last.
 class TAVRO_API CTavroTextSelectionItem : public tavro::ComparableSelectionItem<CTavroTextSelectionItem> {
