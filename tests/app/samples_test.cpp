@@ -135,7 +135,11 @@ TEST_F(SampleContent, LinksAndBookmarksStandWhereTheTextsSay) {
     }
     EXPECT_EQ(marks, (Texts{u"1.1 links 1", u"1.3 links 2", u"2.3 starts 1", u"2.4 starts 3", u"3.1 starts 2",
                             u"4.1 ends 1", u"5.3 ends 2", u"5.4 ends 3"}));
-    EXPECT_EQ(openForRead(model()->GetBookmarkCollection())->GetSize(), 3U);
+    Texts names;
+    for (TavroRef const bookmark : openForRead(model()->GetBookmarkCollection())->GetCollection()) {
+        names.push_back(openForRead<CTavroBookmark>(bookmark)->getBookmarkName());
+    }
+    EXPECT_EQ(names, (Texts{u"1st Bookmark", u"2st Bookmark", u"3rd Bookmark"}));
     EXPECT_EQ(openForRead(model()->GetHyperlinkCollection())->GetSize(), 2U);
 }
 

@@ -29,7 +29,9 @@ public:
     std::string GetDetectedDocumentLanguage() const { return read(detectedLanguage_); }
     /// Detects the language from the start of the text, unless one is stored already, "??" included, and answers its
     /// short code, such as "en". Needs the model open for writing. This and the operations below make the application
-    /// when there is none.
+    /// when there is none. They reach paragraphs through sections, cells, headers and footers and their blocks,
+    /// tables of contents, topics, groups, tables and text boxes, but not through a plain container, such as the
+    /// content of a text box made with one.
     std::string DetectDocumentLanguage();
 
     /// Lets the calling thread's detector learn how this document spells its words, once until they are cleared. They

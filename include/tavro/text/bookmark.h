@@ -34,6 +34,7 @@ public:
     /// Null unless the kind is `Bookmark`, so also for a page bookmark.
     static CTavroBookmark const* toTavroBookmark(CTavroDocObjectPtr const& object);
     /// Appends five sample paragraphs with three bookmarks to the first section. False without a section or a font.
+    /// The texts call the second bookmark '2nd Bookmark', but its name is "2st Bookmark".
     static bool CreateTestBookmarks(CTavroDocBase* document);
 
     std::u16string const& getBookmarkName() const { return read(name_); }

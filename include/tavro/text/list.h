@@ -54,7 +54,7 @@ public:
     // Samples, set in the document's first font; false when it has none. Their paragraphs are appended to `parent`, a
     // section or a topic for its first section; null is the root content. `list`, unless null, takes the new list.
 
-    /// Fifteen paragraphs on six levels.
+    /// Fifteen paragraphs on six levels. Its levels start from 0, so the first labels are "0." and "(0.0.)".
     static bool CreateTestList(CTavroDocBase* document, TavroRef parent, TavroRef* list);
     /// The same with bold labels, and with a size for each level.
     static bool CreateFontSizeTestList(CTavroDocBase* document, TavroRef parent, TavroRef* list);
