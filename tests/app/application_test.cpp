@@ -148,6 +148,23 @@ TEST_F(Application, CountsItsOpenDocuments) {
     EXPECT_THAT(trace.text(), HasSubstr("]: CTavroApplication::NewDocument()  - there are 2 documents open."));
 }
 
+TEST_F(Application, TracesTheRoadOfADocument) {
+    CTavroApplication& app = *GetAppCore();
+    CTavroDocFilter withoutObjects;
+    TraceCapture const trace;
+    CTavroDocBase* const document = app.NewDocument();
+    EXPECT_EQ(app.SaveDocument(document, u"out", &withoutObjects), Status::InternalError);
+    EXPECT_EQ(app.CloseDocument(document), 1);
+    EXPECT_THAT(
+        trace.lines(),
+        ElementsAre("< CTavroApplication::NewDocument() >", "CTavroApplication::NewDocument() has created CTavroDoc",
+                    StartsWith("</CTavroApplication::NewDocument() "), "< CTavroApplication::SaveDocument() >",
+                    EndsWith(">CTavroApplication::SaveDocument</exception>"),
+                    StartsWith("</CTavroApplication::SaveDocument() "), "< CTavroApplication::CloseDocument() >",
+                    "CTavroApplication::CloseDocument() has closed a document",
+                    StartsWith("</CTavroApplication::CloseDocument() ")));
+}
+
 TEST_F(Application, LeavesADocumentThatCannotBeClosed) {
     struct Stubborn : CTavroDoc {
         bool CloseDocument() override { throw std::runtime_error("in use"); }
