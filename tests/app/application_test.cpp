@@ -148,6 +148,23 @@ TEST_F(Application, CountsItsOpenDocuments) {
     EXPECT_THAT(trace.text(), HasSubstr("]: CTavroApplication::NewDocument()  - there are 2 documents open."));
 }
 
+TEST_F(Application, TracesTheRoadOfADocument) {
+    CTavroApplication& app = *GetAppCore();
+    CTavroDocFilter withoutObjects;
+    TraceCapture const trace;
+    CTavroDocBase* const document = app.NewDocument();
+    EXPECT_EQ(app.SaveDocument(document, u"out", &withoutObjects), Status::InternalError);
+    EXPECT_EQ(app.CloseDocument(document), 1);
+    EXPECT_THAT(
+        trace.lines(),
+        ElementsAre("< CTavroApplication::NewDocument() >", "CTavroApplication::NewDocument() has created CTavroDoc",
+                    StartsWith("</CTavroApplication::NewDocument() "), "< CTavroApplication::SaveDocument() >",
+                    EndsWith(">CTavroApplication::SaveDocument</exception>"),
+                    StartsWith("</CTavroApplication::SaveDocument() "), "< CTavroApplication::CloseDocument() >",
+                    "CTavroApplication::CloseDocument() has closed a document",
+                    StartsWith("</CTavroApplication::CloseDocument() ")));
+}
+
 TEST_F(Application, LeavesADocumentThatCannotBeClosed) {
     struct Stubborn : CTavroDoc {
         bool CloseDocument() override { throw std::runtime_error("in use"); }
@@ -265,6 +282,32 @@ TEST_F(Application, FourThreadsConvertTheirOwnDocuments) {
     };
     std::vector<std::jthread> threads;
     for (int number = 0; number < kThreads; ++number) threads.emplace_back(convert, number);
+}
+
+TEST_F(Application, AHostThatAsksToStopEndsALoadWhichKeepsWhatItHasRead) {
+    std::filesystem::copy_file(TAVRO_PLAINTEXT_MODULE, application.supportDirectory() / "plaintext.flt");
+    ScratchFolder const folder;
+    writeFile(folder / "in", "first page\n\fsecond page\n");
+    CTavroApplication& app = *GetAppCore();
+    RecordingProgress progress;
+    progress.positionAnswer = 1;
+    CTavroApplication::SSynckedData const context{nullptr, &progress};
+    app.SetConversionThreadContext(&context);
+    CTavroDocFilter* const filter = app.GetTavroFilter(u"plaintext");
+    ASSERT_NE(filter, nullptr);
+    CTavroDocBase* const document = app.NewDocument();
+
+    Status const status = app.LoadDocument(document, (folder / "in").u16string().c_str(), filter, {});
+    EXPECT_EQ(status, Status::Canceled);
+    EXPECT_EQ(pal::viewOf(filter->GetStatusMessage(status)), u"CanceledDesc");
+    EXPECT_THAT(progress.calls, ElementsAre("range 0 100", "position 50"));
+    {
+        auto const transaction = Transaction::StartTransaction();
+        auto const model = openForRead<CTavroConverterModel>(document->GetModelRef());
+        EXPECT_EQ(openForRead(model->GetRootContentColl())->GetSize(), 1U) << "the first page stays";
+    }
+    EXPECT_EQ(app.CloseDocument(document), 1);
+    app.SetConversionThreadContext(nullptr);
 }
 
 /// Adds a list and a picture to the first section of a loaded document, types its cells, detects its language and

@@ -5,15 +5,18 @@
 #include "support/host.h"
 #include "support/trace_capture.h"
 #include "tavro/app/plugin.h"
+#include "tavro/folix/environment.h"
 
 namespace tavro::test {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
+using testing::StartsWith;
 
 constexpr char kCanceledDestruction[] =
     "CTavroApplication::UnloadFilters() - Canceled filters destruction as some filter modules are already unloaded.";
@@ -36,6 +39,29 @@ protected:
     TraceCapture trace;
     FreshApplication application;
 };
+
+TEST_F(Modules, TheApplicationTracesItsLifeInOrder) {
+    fs::path const module = install("Renderer");
+    ScopedVariable const encryption("TavroEncryptTempFiles", "YES");
+    TraceCapture const life;  // From here on only.
+    CTavroApplication* const made = GetAppCore();
+    std::string const address = pal::Format("%x", static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(made)));
+    delete made;
+    GetApplicationEnvironment().SetEncryptTempFiles(false);
+
+    EXPECT_THAT(
+        life.lines(),
+        ElementsAre("CTavroCore::GetTavroApplication() is creating CTavroApplication",
+                    "CTavroApplicationBase::CTavroApplicationBase()", "apiSet::apiSet()",
+                    "CTavroDllinterface::Load() is loading " + module.string(),
+                    "CTavroDllinterface::Load() has loaded " + module.string(),
+                    "CTavroApplication::CTavroApplication()", "CTavroCore::SetTavroApplication(). App = " + address,
+                    "CTavroApplication::LoadRenders()", "CTavroApplication::LoadRenders(). Render Table size is 1",
+                    "Temp files encryption engaged (MIP)",
+                    "CTavroCore::GetTavroApplication() has created CTavroApplication", "< ~CTavroApplication() >",
+                    "CTavroApplication::UnloadFilters()", "CTavroCore::SetTavroApplication(). App = 0",
+                    StartsWith("</~CTavroApplication() ")));
+}
 
 TEST_F(Modules, AnEmptyFolderSuppliesNothing) {
     install("Filter", "Filter.so");
