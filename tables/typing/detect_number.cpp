@@ -118,8 +118,9 @@ private:
         return takeLast(1);
     }
 
+    /// A second sign, as in "+-5", makes a tolerance or a typing slip, not a number.
     bool takeSign() {
-        if (started()) return false;
+        if (started() || number_.sign != 0) return false;
         number_.sign = text_[at_++];
         number_.spaces = skipSpaces();
         return true;

@@ -67,6 +67,7 @@ TEST(TextTypeDetector, TheFirstDetectorThatKnowsATextGivesItsType) {
         {u"10:20:30", Time},
         {u"12E3", General},
         {u"$1.5E+3", General},
+        {u"+-5", General},
         {u"12 High Street", General},
     };
     for (auto const& [text, expected] : cases) {

@@ -72,6 +72,8 @@ TEST(NumericDetector, FindsWhatEachSeparatorMeans) {
 TEST(NumericDetector, RejectsWhatOnlyLooksLikeANumber) {
     expectRejected<CNumericDetector>({u"", u",.", u"$", u"-(5)", u"5-", u"5)", u"((5)", u"(5)%", u"%5", u"£5",
                                       u"$5 USD", u"5$6", u"12.%", u"(1,234", u"(5%"});
+    // "+-5" stands for a tolerance more often than for -5.
+    expectRejected<CNumericDetector>({u"+-5", u"--5", u"- +5", u"-$-5", u"(-+5)", u"\u2212-5"});
     expectRejected<CNumericDetector>({u"1,23,456", u"1,234,56", u"1 23 456", u"1  234", u"1,234 567", u"1 234'567",
                                       u"1,234.5.6", u"1..2", u"10.100.200.255"});
     expectRejected<CNumericDetector>(

@@ -37,7 +37,9 @@ public:
     CTavroTextType* Detect(char16_t const* text, std::uint32_t color) override;
 };
 
-/// Times of the 24-hour clock with seconds, as a `CTavroDateTimeTextType`: "7:05:00", "23:59:59.999".
+/// Times of the 24-hour clock with seconds, as a `CTavroDateTimeTextType`: "7:05:00", "23:59:59.999". It does not
+/// record whether the hour had two digits (`SetTimeTwoDigitHour`), so a document's times, "09:05:00" too, get the
+/// format "h:mm:ss".
 class TAVRO_API CTimeDetector : public CTypeDetectorBase {
 public:
     CTavroTextType* Detect(char16_t const* text, std::uint32_t color) override;
