@@ -66,6 +66,8 @@ TEST_F(List, WritesNumbersInEveryFormat) {
         {UpperLetter, 6630, std::u16string(255, u'Z')},
         {UpperLetter, 6631, u"6631"},
         {UpperLetter, 3000000000, u""},
+        {LowerLetter, 4294967271, u""},   // n - 1 is -26: no round at all
+        {LowerLetter, 4294967272, u"H"},  // n - 1 is -25: one round of a - 25
         {Cjk, 0, u"0"},
         {Cjk, 10, u"十"},
         {Cjk, 11, u"十一"},
