@@ -175,6 +175,14 @@ TEST_F(List, CountsInTheOrderOfAttachmentButListsInThatOfTheDocument) {
     EXPECT_EQ(list->CalculateNumericValue(items[0]), 2U);
 }
 
+TEST_F(List, ListsEveryMemberAlsoAfterACopyThatNamesTheList) {
+    auto const copy = addParagraph(*section, u"copy");
+    Refs const members{addItem(0), addItem(1)};
+    copy->CopyObject(*openForRead(members[0]), Details::SameDocument);
+    ASSERT_EQ(copy->GetAttachedListRef(), list->GetReference());
+    EXPECT_EQ(list->GetAttachedParagraphs(), (Refs{copy->GetReference(), members[0], members[1]}));
+}
+
 TEST_F(List, ARemovedParagraphIsNotCountedWhateverListItNamedLast) {
     setLevel(0, u"%1", Format::Decimal);
     Refs const leaving{addItem(0), addItem(0), addItem(0)};
