@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/vaultbase/store.h"
 #include "tavro/core/collections.h"
 #include "tavro/core/object_ptr.h"
 #include "tavro/text/paragraph.h"
@@ -79,10 +80,12 @@ CTavroList* CTavroList::CreateList(CTavroDocBase* document, TavroRef root, Tavro
     return orOnFailure(nullptr, [&] { return new CTavroList(document, root, style, CTavroObjType::List); });
 }
 
+// An entry that could not be opened as a paragraph would leave every later member without a label.
 bool CTavroList::AttachParagraph(TavroRef paragraph) {
     TDBAssertWriteAllowed(this);
-    if (paragraph) members_->append(paragraph);
-    return paragraph != nullptr;
+    if (!objectCast<CTavroParagraph>(vaultbase::Store::find(paragraph))) return false;
+    members_->append(paragraph);
+    return true;
 }
 
 bool CTavroList::DetachParagraph(TavroRef paragraph) { return write(members_)->removeFirst(paragraph); }

@@ -32,7 +32,8 @@ public:
     TavroRef GetRootTavroRef() const { return read(root_); }
     TavroRef GetStyleTavroRef() const { return read(style_); }
 
-    /// The list's half of `CTavroParagraph::AttachList`. A paragraph attached twice counts twice. False for null.
+    /// The list's half of `CTavroParagraph::AttachList`. A paragraph attached twice counts twice. False for anything
+    /// but a stored paragraph.
     bool AttachParagraph(TavroRef paragraph);
     /// Removes the paragraph's first entry; false when it has none.
     bool DetachParagraph(TavroRef paragraph);

@@ -196,12 +196,13 @@ TEST_F(List, ARemovedParagraphIsNotCountedWhateverListItNamedLast) {
     EXPECT_EQ(list->GenerateLevelText(last), u"1");
 }
 
-TEST_F(List, HasNoLabelAfterAnEntryThatIsNoParagraph) {
-    list->AttachParagraph(section->GetReference());
+TEST_F(List, TakesNothingButParagraphs) {
+    for (TavroRef const stranger : {TavroRef(), section->GetReference(), staleReference(), style->GetReference()}) {
+        EXPECT_FALSE(list->AttachParagraph(stranger));
+    }
     TavroRef const item = addItem(0);
-    EXPECT_EQ(list->GenerateLevelText(item), u"");
-    list->DetachParagraph(section->GetReference());
     EXPECT_EQ(list->GenerateLevelText(item), u"•");
+    EXPECT_EQ(list->GetAttachedParagraphs(), Refs{item});
 }
 
 TEST_F(List, ListsTheParagraphsOfAnInlineTextBoxOnce) {
