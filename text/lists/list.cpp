@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/vaultbase/store.h"
 #include "tavro/core/collections.h"
 #include "tavro/core/object_ptr.h"
 #include "tavro/text/paragraph.h"
@@ -15,9 +16,11 @@ namespace {
 constexpr std::uint64_t kOwnSize = 16;
 
 /// Looks for the paragraphs of one list, depth first. Each `visit` answers whether the search is over.
+///
+/// A copy of a member names the list without being one of its members, so only members count towards the end.
 class ParagraphSearch {
 public:
-    ParagraphSearch(CTavroList const& list, std::size_t expected) : list_(list), expected_(expected) {}
+    ParagraphSearch(CTavroList const& list, ListMembers& members) : list_(list), members_(members) {}
 
     std::vector<TavroRef> run() && {
         visit(list_.GetRootTavroRef());
@@ -47,7 +50,7 @@ private:
         bool complete = false;
         if (paragraph.GetAttachedListRef() == list_.GetReference()) {
             found_.push_back(paragraph.GetReference());
-            complete = found_.size() == expected_;
+            complete = members_.contains(paragraph.GetReference()) && ++membersFound_ == members_.size();
         }
         for (CTavroParItem const& item : paragraph.GetItems()) {
             if (auto const shape = item.GetInlineShapeID()) complete = visit(list_.GetDocument()->ToTavroRef(shape));
@@ -56,7 +59,8 @@ private:
     }
 
     CTavroList const& list_;
-    std::size_t expected_;
+    ListMembers& members_;
+    std::size_t membersFound_ = 0;
     std::unordered_set<TavroRef> visited_;
     std::vector<TavroRef> found_;
 };
@@ -76,17 +80,19 @@ CTavroList* CTavroList::CreateList(CTavroDocBase* document, TavroRef root, Tavro
     return orOnFailure(nullptr, [&] { return new CTavroList(document, root, style, CTavroObjType::List); });
 }
 
+// An entry that could not be opened as a paragraph would leave every later member without a label.
 bool CTavroList::AttachParagraph(TavroRef paragraph) {
     TDBAssertWriteAllowed(this);
-    if (paragraph) members_->append(paragraph);
-    return paragraph != nullptr;
+    if (!objectCast<CTavroParagraph>(vaultbase::Store::find(paragraph))) return false;
+    members_->append(paragraph);
+    return true;
 }
 
 bool CTavroList::DetachParagraph(TavroRef paragraph) { return write(members_)->removeFirst(paragraph); }
 
 std::vector<TavroRef> CTavroList::GetAttachedParagraphs() const {
     return orOnFailure(
-        {}, [&] { return GetDocument() ? ParagraphSearch(*this, members_->size()).run() : std::vector<TavroRef>(); });
+        {}, [&] { return GetDocument() ? ParagraphSearch(*this, *members_).run() : std::vector<TavroRef>(); });
 }
 
 LevelCounts CTavroList::countUpTo(TavroRef paragraph, std::uint32_t level) const {

@@ -32,12 +32,13 @@ public:
     TavroRef GetRootTavroRef() const { return read(root_); }
     TavroRef GetStyleTavroRef() const { return read(style_); }
 
-    /// The list's half of `CTavroParagraph::AttachList`. A paragraph attached twice counts twice. False for null.
+    /// The list's half of `CTavroParagraph::AttachList`. A paragraph attached twice counts twice. False for anything
+    /// but a stored paragraph.
     bool AttachParagraph(TavroRef paragraph);
     /// Removes the paragraph's first entry; false when it has none.
     bool DetachParagraph(TavroRef paragraph);
     /// The paragraphs under the root that name this list as theirs, each once, in the order of the document. Text boxes
-    /// and inline shapes are searched too, until as many have been found as are attached. Empty on failure.
+    /// and inline shapes are searched too, until every attached paragraph has been found. Empty on failure.
     std::vector<TavroRef> GetAttachedParagraphs() const;
 
     // These answer 0 or the empty text for a paragraph that does not name this list as its own, and when the paragraph,

@@ -15,7 +15,9 @@ enum class enTavroListFormat : std::uint32_t {
     Decimal = 1,     ///< Signed: numbers from 2^31 on are negative.
     LowerRoman = 2,  ///< 0 is the empty text; thousands repeat.
     UpperRoman = 3,
-    LowerLetter = 4,  ///< a to z, aa to zz, and so on; 0 is the character before the first letter.
+    /// a to z, aa to zz, and so on; 0 is the character before the first letter. Numbers above 2^31 count as negative:
+    /// most give the empty text, the last 24 a character before the first letter.
+    LowerLetter = 4,
     UpperLetter = 5,
     TwoDigits = 6,
     Cjk = 7,                   ///< 一 to 四十九.

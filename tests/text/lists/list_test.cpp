@@ -66,6 +66,8 @@ TEST_F(List, WritesNumbersInEveryFormat) {
         {UpperLetter, 6630, std::u16string(255, u'Z')},
         {UpperLetter, 6631, u"6631"},
         {UpperLetter, 3000000000, u""},
+        {LowerLetter, 4294967271, u""},   // n - 1 is -26: no round at all
+        {LowerLetter, 4294967272, u"H"},  // n - 1 is -25: one round of a - 25
         {Cjk, 0, u"0"},
         {Cjk, 10, u"十"},
         {Cjk, 11, u"十一"},
@@ -173,6 +175,14 @@ TEST_F(List, CountsInTheOrderOfAttachmentButListsInThatOfTheDocument) {
     EXPECT_EQ(list->CalculateNumericValue(items[0]), 2U);
 }
 
+TEST_F(List, ListsEveryMemberAlsoAfterACopyThatNamesTheList) {
+    auto const copy = addParagraph(*section, u"copy");
+    Refs const members{addItem(0), addItem(1)};
+    copy->CopyObject(*openForRead(members[0]), Details::SameDocument);
+    ASSERT_EQ(copy->GetAttachedListRef(), list->GetReference());
+    EXPECT_EQ(list->GetAttachedParagraphs(), (Refs{copy->GetReference(), members[0], members[1]}));
+}
+
 TEST_F(List, ARemovedParagraphIsNotCountedWhateverListItNamedLast) {
     setLevel(0, u"%1", Format::Decimal);
     Refs const leaving{addItem(0), addItem(0), addItem(0)};
@@ -186,12 +196,13 @@ TEST_F(List, ARemovedParagraphIsNotCountedWhateverListItNamedLast) {
     EXPECT_EQ(list->GenerateLevelText(last), u"1");
 }
 
-TEST_F(List, HasNoLabelAfterAnEntryThatIsNoParagraph) {
-    list->AttachParagraph(section->GetReference());
+TEST_F(List, TakesNothingButParagraphs) {
+    for (TavroRef const stranger : {TavroRef(), section->GetReference(), staleReference(), style->GetReference()}) {
+        EXPECT_FALSE(list->AttachParagraph(stranger));
+    }
     TavroRef const item = addItem(0);
-    EXPECT_EQ(list->GenerateLevelText(item), u"");
-    list->DetachParagraph(section->GetReference());
     EXPECT_EQ(list->GenerateLevelText(item), u"•");
+    EXPECT_EQ(list->GetAttachedParagraphs(), Refs{item});
 }
 
 TEST_F(List, ListsTheParagraphsOfAnInlineTextBoxOnce) {
