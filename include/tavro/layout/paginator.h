@@ -35,6 +35,7 @@ public:
 
     /// Appends the document's pages to those held, in the active transaction. It may split and join the items of
     /// paragraphs. False without a document or its model. Exceptions pass, and leave the pages made until then.
+    /// A run goes on from the headers and footers that the one before it left in force, but counts pages from 0.
     virtual bool PaginateDocument();
     virtual ~CTavroPaginator();
 
