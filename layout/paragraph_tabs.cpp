@@ -61,12 +61,14 @@ public:
         bool const startsInUsedItem = line.start->item == previousWordItem_ && line.start->offset > 0;
         ItemPlace gap = startsInUsedItem ? after(line.start->item) : line.start->item;
 
+        // After a label the layouter puts a tab of its own, which the text does not hold.
+        bool const startsWithLabel = isFirstLine && !line.words.empty() && isLabel(*line.words.front());
         for (std::size_t index = 0; index < line.words.size(); ++index) {
             LayoutWord const& word = *line.words[index];
-            // The first word is taken for a label, after which the layouter puts a tab of its own.
-            bool const isLabel = isFirstLine && index == 0;
-            bool const followsLabel = isFirstLine && index == 1;
-            if (!isLabel) rewriteGap(gap, word.start, stopsBetween(stops_, previousEdge, word.box) - followsLabel);
+            // The paragraph's first word, often its label, is left alone.
+            bool const isFirstWord = isFirstLine && index == 0;
+            bool const followsLabel = startsWithLabel && index == 1;
+            if (!isFirstWord) rewriteGap(gap, word.start, stopsBetween(stops_, previousEdge, word.box) - followsLabel);
             previousEdge = word.box.right;
             previousWordItem_ = word.end.item;
             gap = after(word.end.item);
@@ -78,6 +80,9 @@ private:
     /// The paragraph is open for writing; only the layout's iterators are const.
     static CTavroParItem& writable(ItemPlace item) { return const_cast<CTavroParItem&>(*item); }
     static bool startsWithTab(ItemPlace item) { return item->GetTextRef().starts_with(u'\t'); }
+    static bool isLabel(LayoutWord const& word) {
+        return dynamic_cast<TListItemLayoutObj<void, LayoutPosition> const*>(&word) != nullptr;
+    }
 
     void rewriteGap(ItemPlace gap, LayoutPosition const& word, std::ptrdiff_t wanted) {
         if (word.item == previousWordItem_) {

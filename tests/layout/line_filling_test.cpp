@@ -2,7 +2,6 @@
 
 #include "support/layout_test.h"
 #include "tavro/graphics/shape.h"
-#include "tavro/text/list.h"
 
 namespace tavro::test {
 namespace {
@@ -14,19 +13,6 @@ constexpr auto kRight = CTabulatorType::Right;
 
 class LineFilling : public LayoutTest {
 protected:
-    /// A decimal list whose labels are set in 20 points.
-    TavroRef newList(std::u16string const& levelTemplate) {
-        auto const style = adopt(CTavroListStyle::CreateListStyle(&document));
-        CTavroListStyleSet level;
-        level.SetListFormat(enTavroListFormat::Decimal);
-        level.SetListStartValue(1);
-        level.SetListTemplate(levelTemplate);
-        level.SetFontId(fontId);
-        level.SetFontSize(20.0);
-        style->SetListStyleProperty(level, 0);
-        return adopt(CTavroList::CreateList(&document, topic()->GetReference(), style->GetReference()))->GetReference();
-    }
-
     void appendShape(CTavroParagraph& paragraph, double width, double height) {
         auto const shape = adopt(CTavroShape::CreateShape(&document));
         shape->SetWidth(width);

@@ -73,7 +73,8 @@ TEST_F(ParagraphTabs, AreRewrittenToMatchTheStopsThatEachGapCrosses) {
         {{u"a ", u"b    ", u"c"}, {20, 30}, {u"a ", u"b    ", u"\t\t", u"c"}},
         {{u"a ", u"b", u"\t", u"c"}, {30}, {u"a ", u"b", u"\t", u"c"}},
         {{u"a ", u"b ", u"\t", u"\t", u"c"}, {}, {u"a ", u"b ", u"", u"", u"c"}},
-        {{u"a", u"\t", u"b"}, {30}, {u"a", u"", u"b"}},
+        {{u"a", u"\t", u"b"}, {30}, {u"a", u"\t", u"b"}},
+        {{u"a", u"\t", u"b"}, {}, {u"a", u"", u"b"}},
         {{u"a\n   ", u"b"}, {10}, {u"a\n   ", u"\t", u"b"}},
         // Words that share an item.
         {{u"a b    c"}, {20}, {u"a b    c"}},
@@ -90,6 +91,19 @@ TEST_F(ParagraphTabs, AreRewrittenToMatchTheStopsThatEachGapCrosses) {
         EXPECT_TRUE(layout.updateParContentTabs(fontId));
         EXPECT_EQ(runsOf(*paragraph), after);
     }
+}
+
+TEST_F(ParagraphTabs, AfterALabelCountTheOneThatLayoutPutsThere) {
+    auto const paragraph = paragraphOf({u"b"});
+    ASSERT_TRUE(paragraph->AttachList(newList(u"%1."), 0, CListModelType::Default));
+    paragraph->SetLeftIndentInTwips(0);
+    paragraph->SetFirstLineIndentInTwips(0);
+    addStop(*paragraph, 30);
+    Layout layout = layOut(*paragraph, 100);
+    ASSERT_EQ(describe(layout), "1.@0 b@30");
+    layout.SetTabUpdateEnabled(true);
+    ASSERT_TRUE(layout.updateParContentTabs(fontId));
+    EXPECT_EQ(runsOf(*paragraph), Runs{u"b"});
 }
 
 TEST_F(ParagraphTabs, NewOnesTakeTheFontOfTheirWord) {

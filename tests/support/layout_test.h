@@ -9,6 +9,7 @@
 #include "support/document_test.h"
 #include "support/synthetic_font.h"
 #include "tavro/layout/paragraph_layouter.h"
+#include "tavro/text/list.h"
 #include "tavro/tpal/unicode.h"
 
 namespace tavro::test {
@@ -46,6 +47,19 @@ protected:
     }
 
     static constexpr int twips(int points) { return points * 20; }
+
+    /// A decimal list whose labels are set in 20 points.
+    TavroRef newList(std::u16string const& levelTemplate) {
+        auto const style = adopt(CTavroListStyle::CreateListStyle(&document));
+        CTavroListStyleSet level;
+        level.SetListFormat(enTavroListFormat::Decimal);
+        level.SetListStartValue(1);
+        level.SetListTemplate(levelTemplate);
+        level.SetFontId(fontId);
+        level.SetFontSize(20.0);
+        style->SetListStyleProperty(level, 0);
+        return adopt(CTavroList::CreateList(&document, topic()->GetReference(), style->GetReference()))->GetReference();
+    }
 
     std::uint32_t const fontId = addSyntheticFont(document);
 };

@@ -70,7 +70,8 @@ public:
     static bool hasTabOrInlineObj(TavroRef paragraph);
 
     /// Adds and empties items so that each word follows as many tabs as there are stops in the gap before it. An item
-    /// that starts with a tab counts as one tab; a word that shares its item with the word before it is left alone.
+    /// that starts with a tab counts as one tab; the paragraph's first word, and a word that shares its item with the
+    /// word before it, are left alone. The word after a list label counts the tab that layout puts after the label.
     /// New tabs take `fontId` where the word has no font. False, and no change, while tab update is off, for the font
     /// id 0, and without a paragraph.
     bool updateParContentTabs(std::uint32_t fontId);
