@@ -153,7 +153,7 @@ TEST_F(ImageStore, HashesDimensionsAndSampledBytes) {
 
 TEST_F(ImageStore, MakesATransparentColorUnique) {
     struct Case {
-        std::vector<RGBQUAD> firstEntries;  // blue, green, red
+        std::vector<RGBQUAD> firstEntries;  // blue, green, red, reserved
         RGBQUAD unique;
     };
     Case const cases[] = {
@@ -161,6 +161,7 @@ TEST_F(ImageStore, MakesATransparentColorUnique) {
         {{{9, 128, 9}, {9, 128, 9}}, {9, 129, 9}},
         {{{9, 129, 9}, {9, 129, 9}}, {9, 128, 9}},
         {{{200, 0, 5}, {199, 1, 5}, {200, 1, 5}, {200, 0, 5}}, {199, 1, 7}},
+        {{{0, 0, 0, 5}, {0, 0, 0, 0}}, {0, 1, 0, 5}},
     };
     for (auto const& [firstEntries, unique] : cases) {
         CxImage image(1, 1, 4);

@@ -28,7 +28,10 @@ void makeColorUnique(std::span<windows::RGBQUAD> palette, std::size_t index) {
         auto const delta = (nudge / kChannels + 1) << shift;
         color = (original >> shift & pixmill::kChannelMask) <= kHighestRaisedLevel ? color + delta : color - delta;
     }
-    if (color != original) palette[index] = pixmill::unpacked(color);
+    if (color == original) return;
+    auto const reserved = palette[index].rgbReserved;  // Not part of the colour, so kept as the image has it.
+    palette[index] = pixmill::unpacked(color);
+    palette[index].rgbReserved = reserved;
 }
 
 }  // namespace
