@@ -17,7 +17,7 @@ CTavroLayer* CTavroLayer::toTavroLayer(CTavroDocObjectPtr const& object) {
 }
 
 CTDBObjectPtr CTavroLayer::Clone(CTavroDocBase* document, CopyObjectDetails details) const {
-    return cloneInto(createTavroLayer(document, name_.c_str()), details, OnFailedCopy::KeepPartialClone);
+    return cloneInto(createTavroLayer(document, read(name_).c_str()), details, OnFailedCopy::KeepPartialClone);
 }
 
 void CTavroLayer::CopyObject(CTDBObject const& source, CopyObjectDetails details) {

@@ -18,6 +18,7 @@ void CTavroPageData::SetPageTransition(TavroTransition::CTavroTransition const* 
 }
 
 CTDBObjectPtr CTavroPageData::Clone(CTavroDocBase* document, CopyObjectDetails details) const {
+    TDBAssertReadAllowed(this);
     return cloneInto(Create(document), details, OnFailedCopy::KeepPartialClone);
 }
 

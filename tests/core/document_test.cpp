@@ -2,6 +2,7 @@
 
 #include "tavro/core/doc_object_col.h"
 #include "tavro/core/layer.h"
+#include "tavro/core/page_data.h"
 
 namespace tavro::test {
 namespace {
@@ -161,6 +162,17 @@ TEST_F(Document, CopiesGoToTheTargetDocumentAtEveryDepth) {
     paragraph->CopyObject(*source, Details::WithChildren);
     EXPECT_EQ(source->GetSize(), 1U);
     EXPECT_EQ(textOf(*paragraph), u"text");
+}
+
+TEST_F(Document, ALayerOrPageDataThatIsNotOpenIsNotCloned) {
+    CTavroLayer const* const layer = adopt(CTavroLayer::createTavroLayer(&document, u"hidden")).get();
+    CTavroPageData const* const pageData = adopt(CTavroPageData::Create(&document)).get();
+    std::size_t const objects = document.ObjectsNum();
+    for (CTavroDocBase* const target : {static_cast<CTavroDocBase*>(&document), {}}) {
+        EXPECT_THROW(layer->Clone(target, Details::OtherDocument), CTDBException);
+        EXPECT_THROW(pageData->Clone(target, Details::OtherDocument), CTDBException);
+    }
+    EXPECT_EQ(document.ObjectsNum(), objects);
 }
 
 TEST_F(Document, EstimatesSizesAndCollectsReferences) {

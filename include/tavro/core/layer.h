@@ -14,7 +14,8 @@ public:
     char16_t const* getLayerName() const { return read(name_).c_str(); }
     void setLayerName(std::u16string const& name) { write(name_) = name; }
 
-    /// A failed copy gives the new object as far as it was copied.
+    /// Throws `CTDBException`, and makes nothing, when this one may not be read. A failed copy gives the new object as
+    /// far as it was copied.
     CTDBObjectPtr Clone(CTavroDocBase* document, CopyObjectDetails details) const override;
     void CopyObject(CTDBObject const& source, CopyObjectDetails details) override;
     CTDBObject* backupCopy() const override;

@@ -51,7 +51,8 @@ public:
     /// Keeps a clone of `pageTransition`, or none for null.
     void SetPageTransition(TavroTransition::CTavroTransition const* pageTransition);
 
-    /// A failed copy gives the new object as far as it was copied.
+    /// Throws `CTDBException`, and makes nothing, when this one may not be read. A failed copy gives the new object as
+    /// far as it was copied.
     CTDBObjectPtr Clone(CTavroDocBase* document, CopyObjectDetails details) const override;
     /// Swallows failures.
     void CopyObject(CTDBObject const& source, CopyObjectDetails details) override;
