@@ -84,8 +84,12 @@ TEST_P(RandomUndo, PassesThroughEveryStateInBothDirections) {
     for (int step = 0; step < 60; ++step) {
         for (int change = editor.below(12); change >= 0; --change) changeSomething(editor);
         tracked.EndStep();
-        states.resize(tracked.GetUndoCount());
-        states.push_back(stateOf(tracked));
+        if (tracked.GetRedoCount() == 0) {
+            states.resize(tracked.GetUndoCount());
+            states.push_back(stateOf(tracked));
+        } else {  // Changes that wrote nothing leave the steps undone before them to be redone.
+            ASSERT_EQ(stateOf(tracked), states[tracked.GetUndoCount()]);
+        }
         if (editor.below(10) == 0) tracked.Undo();
     }
     while (tracked.Redo()) continue;
