@@ -82,6 +82,7 @@ TEST_F(Watermark, ShowsOnTheDevicesThatItsOptionsName) {
         {Device::EMFThroughGDIPlus, Technology::Plotter, Purpose::Screen, false, true},
         {Device::GDI, Technology::RasterCamera, Purpose::Screen, false, false},
         {Device::WithoutContext, Technology::RasterDisplay, Purpose::Screen, false, false},
+        {Device(5), Technology::RasterDisplay, Purpose::Screen, false, false},  // a handle counts for the four kinds
     };
     for (Case const& row : kCases) {
         SCOPED_TRACE(&row - kCases);

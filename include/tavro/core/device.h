@@ -79,7 +79,9 @@ public:
     CTavroFont const* GetFontByID(std::uint32_t id) const;
 
     /// Null unless this is one of the four kinds below and was given a handle.
-    tavro::windows::HDC GetDeviceContext() const noexcept { return context_; }
+    tavro::windows::HDC GetDeviceContext() const noexcept {
+        return type_ <= CTavroDeviceContextType::EMFThroughGDIPlus ? context_ : nullptr;
+    }
     /// As `GetDeviceContext`, but null for a metafile too: the context on which visibility is tested and highlights
     /// are drawn.
     tavro::windows::HDC GetDirectContext() const noexcept;
