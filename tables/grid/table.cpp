@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "tables/grid/grid_editor.h"
 #include "tavro/core/doc_style.h"
@@ -149,8 +150,12 @@ std::uint64_t CTavroTable::SizeOf(bool all) const {
 }
 
 void CTavroTable::appendContentRefs(std::vector<TavroRef>& references) const {
+    // A cell that spans rows stands in each of them, but holds its content once.
+    std::unordered_set<TavroRef> listed;
     for (CTavroTableRow const& row : GetRowRecords()) {
-        references.insert(references.end(), row.cells.begin(), row.cells.end());
+        for (TavroRef const cell : row.cells) {
+            if (listed.insert(cell).second) references.push_back(cell);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/document_test.h"
+#include "support/tables.h"
 
 namespace tavro::test {
 namespace {
@@ -69,6 +70,17 @@ TEST_F(TextWalks, TheHarvestSkipsEmptyParagraphsAndStopsWhenAsked) {
     CountingDetector detector(2);
     harvestWords(root, "xx", detector);
     EXPECT_THAT(detector.lengths, ElementsAre(3, 5));
+}
+
+TEST_F(TextWalks, ReadACellThatSpansRowsOnce) {
+    auto const table = newTable(document, {"a|b", "c|d"});
+    ASSERT_TRUE(table->MergeCells({table->GetCellRef(0, 0), table->GetCellRef(1, 0)}));
+    std::vector<std::u16string> texts;
+    forEachParagraph(table->GetReference(), [&](CTavroParagraph const& paragraph) {
+        texts.push_back(textOf(paragraph));
+        return true;
+    });
+    EXPECT_THAT(texts, ElementsAre(u"a", u"c", u"b", u"d"));
 }
 
 }  // namespace

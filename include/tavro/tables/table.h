@@ -160,7 +160,8 @@ public:
     CTDBObject* backupCopy() const override;
     void objectModified() override;
     std::uint64_t SizeOf(bool all) const override;
-    /// The cells of the grid, not the children.
+    /// The cells of the grid, not the children, in the order of the rows and each once: a cell that spans rows comes
+    /// in the first of them.
     void appendContentRefs(std::vector<TavroRef>& references) const override;
 
 protected:
