@@ -108,7 +108,9 @@ TypeVerdict judgeType(Type type, Shares const& shares) {
     return addresses && shares.withEmptyCells(maskOf(body)) > kAddressColumnShare ? kHeadsAddresses : kDiffers;
 }
 
-bool typesAreLikeBody(std::span<CellLook const> first, std::span<Column const> columns, std::size_t rows) {
+/// `fullyNumbered` counts the columns whose numbers run through every row of the table.
+bool typesAreLikeBody(std::span<CellLook const> first, std::span<Column const> columns, std::size_t rows,
+                      std::size_t fullyNumbered) {
     constexpr double kAgreementThatTolerates = 75.0;
     constexpr double kAgreementThatForgivesOne = 89.0;
     std::ptrdiff_t agreeing = std::ssize(columns);
@@ -118,11 +120,10 @@ bool typesAreLikeBody(std::span<CellLook const> first, std::span<Column const> c
         agreeing -= verdict.penalty;
         tolerated += verdict.tolerated;
     }
-    auto const numbersEveryRow = [&](Column const& column) { return std::cmp_equal(column.numberedRows, rows); };
     double const agreement = percentOf(agreeing, columns.size());
     if (agreement > kAgreementThatTolerates) agreeing += tolerated;
     if (agreement > kAgreementThatForgivesOne) ++agreeing;
-    if (std::ranges::count_if(columns, numbersEveryRow) == 1) ++agreeing;
+    if (fullyNumbered == 1) ++agreeing;
     return agreeing >= std::ssize(columns);
 }
 
@@ -137,12 +138,14 @@ std::optional<std::int32_t> integerAt(Row const& row, std::size_t entry) {
     return tpal_Integer_TryParse(text, &value) ? std::optional(value) : std::nullopt;
 }
 
-void detectNumbering(Rows const& rows, std::size_t entry, std::size_t headerRows, Column& column) {
+/// Answers how many rows, counted up from the last one, hold consecutive numbers, also when they are too few to make
+/// the column a numbering column.
+std::size_t detectNumbering(Rows const& rows, std::size_t entry, std::size_t headerRows, Column& column) {
     constexpr std::size_t kConvincingRun = 20;
     constexpr std::size_t kShortestRun = 3;
     constexpr std::size_t kUnnumberedRowsLimit = 5;
     std::optional<std::int64_t> const last = integerAt(rows.back(), entry);
-    if (!last) return;
+    if (!last) return 0;
     std::size_t run = 1;
     while (run < rows.size() && integerAt(rows[rows.size() - 1 - run], entry) == *last - std::int64_t(run)) ++run;
     if (run >= kConvincingRun || (run >= kShortestRun && headerRows + kUnnumberedRowsLimit + run > rows.size())) {
@@ -150,6 +153,7 @@ void detectNumbering(Rows const& rows, std::size_t entry, std::size_t headerRows
         column.numberedRows = static_cast<std::int32_t>(run);
         column.lastNumber = static_cast<std::uint32_t>(*last);
     }
+    return run;
 }
 
 // Colours
@@ -261,15 +265,16 @@ std::vector<HeaderRow> detectHeader(Rows const& rows, std::size_t firstRow, bool
     std::vector<CellLook> first;
     for (TavroRef const cell : rows[firstRow].cells) first.push_back(typedLookOf(cell));
     countBody(std::span(rows).subspan(firstRow + 1), columns);
+    std::size_t fullyNumbered = 0;
     for (std::size_t index = 0; index < columns.size(); ++index) {
         if (bodyTypeFor(first[index].type, columns[index]) != Type::Number) continue;
-        detectNumbering(rows, index, header.size(), columns[index]);
+        if (detectNumbering(rows, index, header.size(), columns[index]) == rows.size()) ++fullyNumbered;
     }
 
     ColorContrast const colors(first, columns);
     bool const holdsText = std::ranges::any_of(first, [](CellLook cell) { return isAnyOf(cell.type, kTextLikeTypes); });
     if (holdsText) header.record(rows[firstRow]);
-    if (holdsText && typesAreLikeBody(first, columns, rows.size()) && colors.isLikeBody() &&
+    if (holdsText && typesAreLikeBody(first, columns, rows.size(), fullyNumbered) && colors.isLikeBody() &&
         titleReach <= header.size()) {
         header.flagLastAsData();
     } else {

@@ -118,6 +118,7 @@ TEST_F(Statistics, TellAHeaderFromDataByItsTypes) {
         {"text above addresses counts twice", afterTextColumns(9, {"word", "ann@example.com"}), "H"},
         {"a code in a column of text", TextRows{"AB-123", "5"} + repeated(9, "word"), "d"},
         {"the row has a number like all others", {"1|word", "2|5", "3|5"}, "d"},
+        {"both rows are numbered, too few to number a column", {"1|word", "2|5"}, "d"},
     };
     for (auto const& [name, rows, header] : cases) {
         EXPECT_EQ(headerOf(*newTable(document, rows)->GetTableColumns()), header) << name;
