@@ -80,10 +80,17 @@ CTavroList* CTavroList::CreateList(CTavroDocBase* document, TavroRef root, Tavro
     return orOnFailure(nullptr, [&] { return new CTavroList(document, root, style, CTavroObjType::List); });
 }
 
-// An entry that could not be opened as a paragraph would leave every later member without a label.
+// An entry that could not be opened as a paragraph would leave every later member without a label. So a paragraph that
+// does not name the list learns of it too, to leave it when it is removed.
 bool CTavroList::AttachParagraph(TavroRef paragraph) {
     TDBAssertWriteAllowed(this);
-    if (!objectCast<CTavroParagraph>(vaultbase::Store::find(paragraph))) return false;
+    auto const* const found = objectCast<CTavroParagraph>(vaultbase::Store::find(paragraph));
+    if (!found) return false;
+    if (found->listPlace_.list != GetReference()) {
+        auto const opened = openForWrite<CTavroParagraph>(paragraph);
+        if (!opened) return false;
+        opened->rememberList(GetReference());
+    }
     members_->append(paragraph);
     return true;
 }

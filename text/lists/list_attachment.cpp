@@ -27,9 +27,16 @@ bool CTavroParagraph::AttachList(TavroRef list, std::uint32_t level, CListModelT
     DetachList();
     if (!list || level >= CTavroListStyle::kLevelCount) return false;
     auto const opened = openForWrite<CTavroList>(list);
-    bool const attached = opened && opened->AttachParagraph(GetReference());
-    setListPlace(attached ? ListPlace{list, level, modelType} : ListPlace());
-    return attached;
+    // It names the list before it joins, so that the list does not take it for one that has to remember it.
+    setListPlace({list, level, modelType});
+    try {
+        if (opened && opened->AttachParagraph(GetReference())) return true;
+    } catch (...) {
+        setListPlace({});
+        throw;
+    }
+    setListPlace({});
+    return false;
 }
 
 bool CTavroParagraph::DetachList() {
@@ -59,8 +66,11 @@ void CTavroParagraph::SetListRef(TavroRef list) {
 }
 
 void CTavroParagraph::rememberListBefore(TavroRef next) {
-    TavroRef const list = listPlace_.list;
-    if (list && list != next && std::ranges::count(formerLists_, list) == 0) formerLists_.push_front(list);
+    if (listPlace_.list != next) rememberList(listPlace_.list);
+}
+
+void CTavroParagraph::rememberList(TavroRef list) {
+    if (list && std::ranges::count(formerLists_, list) == 0) formerLists_.push_front(list);
 }
 
 // An entry that outlived its paragraph would leave every later member of that list without a label.

@@ -32,8 +32,9 @@ public:
     TavroRef GetRootTavroRef() const { return read(root_); }
     TavroRef GetStyleTavroRef() const { return read(style_); }
 
-    /// The list's half of `CTavroParagraph::AttachList`. A paragraph attached twice counts twice. False for anything
-    /// but a stored paragraph.
+    /// The list's half of `CTavroParagraph::AttachList`. A paragraph attached twice counts twice; one that names
+    /// another list counts too, and leaves this one as well when it is removed. False for anything but a stored
+    /// paragraph.
     bool AttachParagraph(TavroRef paragraph);
     /// Removes the paragraph's first entry; false when it has none.
     bool DetachParagraph(TavroRef paragraph);

@@ -255,6 +255,8 @@ private:
     void setListPlace(ListPlace const& place) noexcept;
     /// To be called before it names `next` as its list without leaving the one that it names now.
     void rememberListBefore(TavroRef next);
+    /// For a list that counts it without being named by it.
+    void rememberList(TavroRef list);
     void leaveAllLists();
     /// The level, for a list that keeps the answer: it is told once when the level changes, the paragraph goes, or
     /// another list asks.
@@ -267,7 +269,7 @@ private:
     CTavroTextStyleSet nextRunProperties_;
     tavro::ClonePtr<TabMap> tabs_;
     ListPlace listPlace_;
-    std::forward_list<TavroRef> formerLists_;  ///< No longer named, but they may still count it.
+    std::forward_list<TavroRef> formerLists_;  ///< Not named, but they may still count it.
     /// Not always its own list: a copy onto a member, or `SetListRef`, leaves it counted by the old one.
     mutable tavro::Uncopied<TavroRef> countedBy_;
     tavro::ClonePtr<CTavroParagraphChunkLines> chunkLines_;

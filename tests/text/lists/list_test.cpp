@@ -185,12 +185,16 @@ TEST_F(List, ListsEveryMemberAlsoAfterACopyThatNamesTheList) {
 
 TEST_F(List, ARemovedParagraphIsNotCountedWhateverListItNamedLast) {
     setLevel(0, u"%1", Format::Decimal);
-    Refs const leaving{addItem(0), addItem(0), addItem(0)};
+    auto const other = adopt(CTavroList::CreateList(&document, topic()->GetReference(), style->GetReference()));
+    Refs const leaving{addItem(0), addItem(0), addItem(0), addParagraph(*section, u"item")->GetReference()};
     openForWrite(leaving[0])->CopyObject(*newParagraph(), Details::SameDocument);
     openForWrite<CTavroParagraph>(leaving[1])->SetListRef(nullptr);
     list->AttachParagraph(leaving[2]);
+    // Counted by a list that it has never named.
+    openForWrite<CTavroParagraph>(leaving[3])->AttachList(other->GetReference(), 0, CListModelType::Default);
+    list->AttachParagraph(leaving[3]);
     TavroRef const last = addItem(0);
-    EXPECT_EQ(list->GenerateLevelText(last), u"5");
+    EXPECT_EQ(list->GenerateLevelText(last), u"6");
 
     for (TavroRef const each : leaving) openForWrite(each)->RemoveObject();
     EXPECT_EQ(list->GenerateLevelText(last), u"1");
