@@ -100,6 +100,12 @@ CTavroApplication::~CTavroApplication() {
 
 int CTavroApplication::Terminate() {
     traceLifeCycle(u"CTavroApplication::Terminate()");
+    std::vector<State::Property> leaving;
+    {
+        std::scoped_lock const lock(plugins_->mutex);
+        leaving = state_->takePropertiesOfClassesIn(plugins_->modules);
+    }
+    leaving.clear();  // While the code of their classes is still there.
     plugins_->freeModules();
     pal::TavroTempFileManager::CleanUp();
     return 1;

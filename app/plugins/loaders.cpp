@@ -106,9 +106,12 @@ CTavroDocFilter* CTavroApplication::findFilter(std::u16string const& id) {
         // A module that asks while it is being asked gets only what has been filed so far.
         if (std::exchange(plugins_->loadingFilters, true)) return nullptr;
         LoadFilters();
-        // While renderers are being loaded it is a module that asks, and it is not kept until it has answered.
+        // While renderers are being loaded it is a module that asks, and it is not kept until it has answered. A module
+        // stays, too, while the application holds a property of one of its classes.
         if (!plugins_->loadingRenders) {
-            for (auto const& [name, module] : plugins_->modules) module->Unload();
+            for (auto const& [name, module] : plugins_->modules) {
+                if (!state_->holdsClassOf(*module)) module->Unload();
+            }
         }
         plugins_->loadingFilters = false;
     }

@@ -13,6 +13,8 @@ public:
     bool Load(char16_t const* path);
     /// Null without a module.
     void* GetProc(char const* name) const noexcept { return module_.procedure(name); }
+    /// Whether the address lies in the module, so that what it names goes when the module does.
+    bool Holds(void const* address) const noexcept { return module_.holds(address); }
     void SetKeepLoaded() noexcept { keepLoaded_ = true; }
     bool IsKeepLoaded() const noexcept { return keepLoaded_; }
     /// Frees the module unless it is kept.

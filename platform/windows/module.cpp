@@ -102,13 +102,16 @@ Module Module::load(std::filesystem::path const& path) {
 
 void* Module::procedure(char const* name) const noexcept {
     void* const address = handle_ && name ? ::dlsym(handle_.get(), name) : nullptr;
-    if (!address) return nullptr;
+    return holds(address) ? address : nullptr;
+}
+
+bool Module::holds(void const* address) const noexcept {
+    if (!handle_ || !address) return false;
     void* own = nullptr;
-    void* exporter = nullptr;
+    void* owner = nullptr;
     Dl_info symbol;
     ::dlinfo(handle_.get(), RTLD_DI_LINKMAP, &own);
-    ::dladdr1(address, &symbol, &exporter, RTLD_DL_LINKMAP);
-    return exporter == own ? address : nullptr;
+    return ::dladdr1(address, &symbol, &owner, RTLD_DL_LINKMAP) != 0 && owner == own;
 }
 
 void Module::Free::operator()(void* handle) const noexcept { ::dlclose(handle); }

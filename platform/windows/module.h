@@ -17,6 +17,8 @@ public:
     explicit operator bool() const noexcept { return handle_ != nullptr; }
     /// What the module itself exports under that name, not what one of its dependencies does; else null.
     void* procedure(char const* name) const noexcept;
+    /// Whether the address lies in the module itself, not in one of its dependencies.
+    bool holds(void const* address) const noexcept;
 
 private:
     struct Free {

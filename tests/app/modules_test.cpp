@@ -202,6 +202,21 @@ TEST_F(Modules, AreFreedOnlyOnceTheApplicationsPropertiesAreGone) {
     EXPECT_FALSE(isLoaded(module));
 }
 
+TEST_F(Modules, OneThatLeftAPropertyOfItsOwnClassStaysUntilTheApplicationLetsItGo) {
+    fs::path const module = install("PropertySetter");
+    CTavroAppPropertyID const id{1};
+    EXPECT_EQ(GetAppCore()->GetTavroFilter(u"filter"), nullptr);
+    EXPECT_TRUE(isLoaded(module)) << "its item would outlive its code";
+    ASSERT_TRUE(isLoaded(module));
+    EXPECT_FALSE(GetAppCore()->GetProperty(id).IsEmpty());
+    std::size_t const deletedBefore = std::ranges::count(trace.lines(), "deleted the property");
+    EXPECT_EQ(GetAppCore()->Terminate(), 1);
+    EXPECT_EQ(std::ranges::count(trace.lines(), "deleted the property"), deletedBefore + 1);
+    EXPECT_TRUE(GetAppCore()->GetProperty(id).IsEmpty());
+    EXPECT_FALSE(isLoaded(module));
+    delete GetAppCore();
+}
+
 TEST_F(Modules, MayCallTheApplicationWhileItLoadsThem) {
     install("Curious");
     EXPECT_NE(GetAppCore()->GetTavroFilter(u"curious"), nullptr);

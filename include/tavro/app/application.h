@@ -72,7 +72,8 @@ public:
     /// Always 0, even for an open document.
     virtual int IsDocumentValid(void const* document);
     /// The filter of that id, which stays the application's, or null. The first request for an id asks every module for
-    /// its filter and frees those modules that have neither a filter nor a renderer.
+    /// its filter and frees those modules that have neither a filter nor a renderer, unless a property of the
+    /// application is of one of their classes.
     virtual CTavroDocFilter* GetTavroFilter(char16_t const* id);
     /// The renderer of that id, which stays its module's, or null.
     virtual CTavroRender* GetTavroRender(char16_t const* id);
@@ -81,7 +82,8 @@ public:
     /// Copies the record for the calling thread's conversions; null takes it back.
     void SetConversionThreadContext(SSynckedData const* context);
     /// Frees all modules, without deleting their filters, and removes announced temporary files. Filters and renderers
-    /// handed out before must not be used again, and there are none from then on. Answers 1.
+    /// handed out before must not be used again, and there are none from then on. Properties whose items are of a
+    /// module's class are removed first. Answers 1.
     int Terminate();
     /// Forgets the filters. They are deleted only when every module is still loaded and has a `GetFilter`. Answers 1.
     int UnloadFilters();
