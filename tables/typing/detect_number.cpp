@@ -256,7 +256,9 @@ private:
         return true;
     }
 
-    /// The body has a single separator, '.' or ','. It is the decimal one unless it could as well group thousands.
+    /// The body has a single separator, '.' or ','. It is the decimal one unless it could as well group thousands,
+    /// which it cannot with more than three digits before it: "1234.567" has a decimal point, and taken for a group
+    /// separator it would come out a thousand times too large.
     void settleLoneSeparator() {
         std::size_t const before = leadingDigits(body_).size();
         std::size_t const after = body_.size() - before - 1;
@@ -267,7 +269,7 @@ private:
         } else if (after == 0) {
             found_ = {.delimiters = {}, .endsTheNumber = true};
             return;
-        } else if (after == kDigitsPerGroup && !(before == 1 && body_.front() == u'0')) {
+        } else if (after == kDigitsPerGroup && before <= kDigitsPerGroup && !(before == 1 && body_.front() == u'0')) {
             return;
         }
         found_.delimiters = {.decimal = found_.delimiters.ambiguous};
