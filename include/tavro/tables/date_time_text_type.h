@@ -56,7 +56,9 @@ public:
 
     /// The value as days since 1899-12-30, with the time of day as the fraction. False, and nothing written, without a
     /// format or unless the value is "yyyy-mm-ddThh:mm:ss.fff". Also false when the serial written is negative: for an
-    /// earlier date, or a month or day out of range. A day past its month's end runs on into the next month.
+    /// earlier date, or a month or day out of range. A day past its month's end runs on into the next month. 1900-02-28
+    /// is 60 and 1900-03-01 is 61, so a spreadsheet that counts a 29 February 1900 shows the days before March 1900 one
+    /// day late.
     bool ToExcelDate(double* serial) const;
     /// The value's time of day as a fraction of a day. Needs the same format and value as `ToExcelDate`.
     bool ToExcelTime(double* serial) const;
