@@ -168,6 +168,8 @@ void MemoryObjectHistoryTracker::restore(std::span<Entry> entries, bool undo) {
         auto const change = changeBetween(wasInDocument(object, entry), isInDocument(object));
         OpenedObject const opened(entry.reference, true);
         if (change) OnUndoRedoObjectRestored(undo, &object, *change);
+        // An object kept out of its document gets no hook, but what it counts must come back with its state.
+        if (object.IsStored() && !isInDocument(object)) object.objectModified();
     });
 }
 

@@ -104,6 +104,22 @@ TEST_F(Picture, UndoAndRedoMoveTheCountWithThePicture) {
     EXPECT_THAT(counts, ElementsAre(1, 2, 1, 2, 1, 2, 1));
 }
 
+TEST_F(Picture, RedoCountsTheImageOfAPictureKeptOutOfTheDocument) {
+    CTavroDocBaseEx tracked;
+    auto const picture = adopt(CTavroImage::CreateImage(&tracked));
+    tracked.EndStep();
+    ASSERT_TRUE(picture->AttachImageFillObject(fill));
+    ASSERT_TRUE(picture->DetachDocument(true));
+    std::vector counts{attachmentsOf(fill)};
+    for (bool const undo : {true, false, true, false}) {
+        ASSERT_TRUE(undo ? tracked.Undo() : tracked.Redo());
+        counts.push_back(attachmentsOf(fill));
+    }
+    EXPECT_THAT(counts, ElementsAre(2, 1, 2, 1, 2));
+    picture->RemoveObject();
+    tracked.CloseDocument();
+}
+
 TEST_F(Picture, TakesANewImageOrABitmapInPlaceOfTheOld) {
     CTavroImageFill const source(noiseImage(7, 2, 8), false, false, 0);
     ASSERT_EQ(picture->AssignImage(source.getCache().bitmap, false), 1);
