@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "core/text_size.h"
 #include "tavro/core/collections.h"
@@ -19,6 +20,18 @@ constexpr std::uint64_t kOwnSize = 50;
 constexpr std::uint32_t kFirstEastAsian = 0x2E80;
 constexpr std::uint32_t kLastEastAsian = 0xDFFF;
 constexpr std::uint64_t kMinEastAsianGlyphs = 1001;
+
+bool hasGlyph(std::uint16_t glyph) { return glyph != 0 && glyph != 0xFFFF; }
+
+/// How many code points from `first` to `last` the font has a glyph for. The information of a substitution font knows
+/// them all, while its caches fill as glyphs are measured, so only a font that cannot ask is left with what it cached.
+std::uint64_t coveredCount(CTavroPhysicalFontBase const& font, std::uint32_t first, std::uint32_t last) {
+    auto const* const substitution = dynamic_cast<CTavroSubstitutionPhysicalFont const*>(&font);
+    auto const* const info = substitution ? substitution->GetSubstFontInfo() : nullptr;
+    std::vector<std::uint16_t> glyphs(last - first + 1);
+    if (!info || !info->GetGlyphIndexesOfRange(first, glyphs)) return font.GetGlyphCountFromRange(first, last);
+    return static_cast<std::uint64_t>(std::ranges::count_if(glyphs, hasGlyph));
+}
 
 }  // namespace
 
@@ -104,7 +117,7 @@ double CTavroFont::GetGlyphWidth(std::uint32_t codePoint) const {
 
 bool CTavroFont::IsEastAsiaFont() const {
     auto const* const font = dynamic_cast<CTavroPhysicalFontBase const*>(GetIPhysicalFont());
-    return font && font->GetGlyphCountFromRange(kFirstEastAsian, kLastEastAsian) >= kMinEastAsianGlyphs;
+    return font && coveredCount(*font, kFirstEastAsian, kLastEastAsian) >= kMinEastAsianGlyphs;
 }
 
 CTDBObjectPtr CTavroFont::Clone(CTavroDocBase* document, CopyObjectDetails details) const {

@@ -53,8 +53,8 @@ public:
     bool GetItalic() const;
     /// In ems.
     double GetGlyphWidth(std::uint32_t codePoint) const;
-    /// Whether the physical font has cached more than 1,000 East Asian characters. One that is read from a font file
-    /// caches only those that were looked up.
+    /// Whether the physical font has glyphs for more than 1,000 characters from U+2E80 to U+DFFF, measured or not. A
+    /// physical font without substitution-font information can only count the characters it has cached.
     bool IsEastAsiaFont() const;
 
     /// Empty when the copy fails.

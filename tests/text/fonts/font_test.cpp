@@ -55,12 +55,57 @@ TEST_F(Font, CodesAreConvertedPastAnUnknownOne) {
     EXPECT_EQ(text, u">fixx");
 }
 
-TEST_F(Font, ItIsEastAsianFromTheThousandAndFirstCachedCharacter) {
-    font->InitIPhysicalFont(info.get());
-    for (std::uint32_t codePoint = 0x2E00; codePoint < 0x2E80 + 1000; ++codePoint) font->GetGlyphWidth(codePoint);
+/// Has glyphs from `first` to `last` only. Like a font file, it leaves the caches of a physical font to fill as glyphs
+/// are measured. It may refuse to answer for more than one code point at a time.
+class CoveringFontInfo : public SyntheticFontInfo {
+public:
+    CoveringFontInfo(std::uint32_t first, std::uint32_t last, bool onlySingles = false)
+        : first_(first), last_(last), onlySingles_(onlySingles) {}
+
+    bool GetGlyphIndexes(std::span<std::uint32_t const> codePoints, EGlyphForm form,
+                         std::span<std::uint16_t> glyphs) const override {
+        if (onlySingles_ && codePoints.size() > 1) return false;
+        SyntheticFontInfo::GetGlyphIndexes(codePoints, form, glyphs);
+        for (std::size_t index = 0; index < codePoints.size(); ++index) {
+            if (codePoints[index] < first_ || codePoints[index] > last_) glyphs[index] = 0;
+        }
+        return true;
+    }
+
+private:
+    std::uint32_t first_;
+    std::uint32_t last_;
+    bool onlySingles_;
+};
+
+struct CoverageCase {
+    char const* name;
+    std::uint32_t first;
+    std::uint32_t last;
+    bool eastAsian;
+};
+
+constexpr CoverageCase kCoverage[] = {
+    {"1000 from U+2E80", 0x2E80, 0x2E80 + 999, false},
+    {"1001 from U+2E80", 0x2E80, 0x2E80 + 1000, true},
+    {"1001 up to U+DFFF", 0xDFFF - 1000, 0xDFFF, true},
+    {"1001 reaching below U+2E80", 0x2E7F, 0x2E7F + 1000, false},
+    {"1001 reaching past U+DFFF", 0xE000 - 1000, 0xE000, false},
+};
+
+TEST_F(Font, ItIsEastAsianWithTheThousandAndFirstCharacterItCoversBeforeAnyIsMeasured) {
+    for (auto const& each : kCoverage) {
+        SCOPED_TRACE(each.name);
+        font->InitIPhysicalFont(makeSubstFontInfo<CoveringFontInfo>(each.first, each.last).get());
+        EXPECT_EQ(font->IsEastAsiaFont(), each.eastAsian);
+    }
+}
+
+TEST_F(Font, InformationThatCannotTellItsCoverageLetsTheMeasuredCharactersCount) {
+    font->InitIPhysicalFont(makeSubstFontInfo<CoveringFontInfo>(0x2E00, 0xE000, true).get());
+    EXPECT_FALSE(font->IsEastAsiaFont());
+    for (std::uint32_t codePoint = 0x4E00; codePoint < 0x4E00 + 1000; ++codePoint) font->GetGlyphWidth(codePoint);
     font->GetGlyphWidth(0xE000);
-    EXPECT_FALSE(font->IsEastAsiaFont());  // U+3164, a filler, is special and was not cached
-    font->GetGlyphWidth(0x4E00);
     EXPECT_FALSE(font->IsEastAsiaFont());
     font->GetGlyphWidth(0xDFFF);
     EXPECT_TRUE(font->IsEastAsiaFont());
