@@ -1,3 +1,6 @@
+#include <map>
+#include <utility>
+
 #include "support/document_test.h"
 #include "support/synthetic_font.h"
 #include "tavro/graphics/text_box.h"
@@ -8,6 +11,7 @@
 #include "tavro/text/list.h"
 #include "tavro/text/styles.h"
 #include "tavro/text/toc.h"
+#include "tavro/tpal/unicode.h"
 
 namespace tavro::test {
 namespace {
@@ -86,8 +90,6 @@ INSTANTIATE_TEST_SUITE_P(Samples, EverySample, testing::ValuesIn(kSamples),
 
 class SampleContent : public DocumentTest {
 protected:
-    SampleContent() { addSyntheticFont(document); }
-
     static CTDBObjectPtrT<CTavroParagraph const> paragraphAt(CTavroDocObject const& parent, std::size_t index) {
         return openForRead<CTavroParagraph>(childrenOf(parent).at(index));
     }
@@ -100,19 +102,136 @@ protected:
         return labels;
     }
 
+    std::uint32_t const firstFont = addSyntheticFont(document);
     CTDBObjectPtrT<CTavroSection> section = addSection(document);
 };
 
-TEST_F(SampleContent, TheSecondHeadingInheritsFromTheFirst) {
+/// The character properties of the item without its bookmark and hyperlink ids.
+CTavroTextStyleSet formatOf(CTavroParItem const& item) {
+    CTavroTextStyleSet format;
+    format.CopyObject(item);
+    for (auto const id : {CTavroTextPropertyID::BookmarkStartID, CTavroTextPropertyID::BookmarkEndID,
+                          CTavroTextPropertyID::HyperlinkID}) {
+        format.RemoveProperty(id);
+    }
+    return format;
+}
+
+Texts itemTextsOf(CTavroParagraph const& paragraph) {
+    Texts texts;
+    for (CTavroParItem const& item : paragraph.GetItems()) texts.emplace_back(item.GetText());
+    return texts;
+}
+
+double fontSizeOf(CTavroParItem const& item) {
+    double points = 0.0;
+    EXPECT_TRUE(item.GetFontSize(points));
+    return points;
+}
+
+struct SampleStyle {
+    char16_t const* name;
+    char16_t const* basedOn;  ///< Empty for none.
+    CTavroParAlignment alignment;
+    double before;  ///< Points, as the three that follow.
+    double after;
+    double firstLine;  ///< 600 twips in the indented styles.
+    double fontSize;   ///< Resolved along the chain, as the weight and the italic flag.
+    std::uint32_t weight;
+    bool italic;
+};
+
+constexpr SampleStyle kSampleStyles[] = {
+    {u"Normal", u"", CTavroParAlignment::Left, 0.0, 0.0, 0.0, 10.0, 0, false},
+    {u"My Heading 1", u"Normal", CTavroParAlignment::Center, 6.0, 18.0, 0.0, 18.0, 700, false},
+    {u"My Heading 2", u"My Heading 1", CTavroParAlignment::Left, 6.0, 6.0, 30.0, 14.0, 700, true},
+    {u"My Body", u"Normal", CTavroParAlignment::Justified, 0.0, 6.0, 30.0, 12.0, 0, false},
+};
+
+TEST_F(SampleContent, TheStylesSetWhatTheSampleNeedsAndTheHeadingsInherit) {
     ASSERT_TRUE(CTavroParStyle::CreateTestStyleSample(&document, section->GetReference()));
-    auto const style = openForRead<CTavroParStyle>(paragraphAt(*section, 3)->GetAttachedParagraphStyleRef());
-    CTavroTextStyleSet properties;
-    CTavroTextStyleSet::CTextStyleTraits traits;
-    style->GetActualTextStyleData(properties);
-    properties.GetTextStyleTraits(traits);
-    EXPECT_EQ(std::u16string(style->GetStyleName()), u"My Heading 2");
-    EXPECT_EQ(std::tuple(traits.fontSize, traits.weight, traits.italic), std::tuple(14.0, 700U, true));
-    EXPECT_EQ(style->GetFirstLineIndentInPoints(), 30.0);
+    std::map<std::u16string, TavroRef> styles;
+    for (TavroRef const style : openForRead(model()->GetParStyleCollection())->GetCollection()) {
+        styles[openForRead<CTavroParStyle>(style)->GetStyleName()] = style;
+    }
+    styles[u"Normal"] = model()->GetDefaultParStyle();
+    for (auto const& expected : kSampleStyles) {
+        SCOPED_TRACE(pal::ToUTF8(expected.name));
+        auto const style = openForRead<CTavroParStyle>(styles[expected.name]);
+        ASSERT_TRUE(style);
+        auto const basedOn = openForRead<CTavroParStyle>(style->GetStyleBasedOn());
+        EXPECT_EQ(std::u16string(basedOn ? basedOn->GetStyleName() : u""), expected.basedOn);
+        EXPECT_EQ(style->GetAlignment(), expected.alignment);
+        EXPECT_EQ(style->GetBeforeSpacing(), expected.before);
+        EXPECT_EQ(style->GetAfterSpacing(), expected.after);
+        EXPECT_EQ(style->GetFirstLineIndentInPoints(), expected.firstLine);
+        CTavroTextStyleSet properties;
+        CTavroTextStyleSet::CTextStyleTraits traits;
+        style->GetActualTextStyleData(properties);
+        properties.GetTextStyleTraits(traits);
+        EXPECT_EQ(std::tuple(traits.fontSize, traits.weight, traits.italic),
+                  std::tuple(expected.fontSize, expected.weight, expected.italic));
+    }
+
+    using Styled = std::pair<std::u16string, std::u16string>;
+    std::vector<Styled> paragraphs;
+    for (TavroRef const child : section->GetCollection()) {
+        auto const paragraph = openForRead<CTavroParagraph>(child);
+        auto const style = openForRead<CTavroParStyle>(paragraph->GetAttachedParagraphStyleRef());
+        paragraphs.emplace_back(textOf(*paragraph), style->GetStyleName());
+    }
+    EXPECT_EQ(paragraphs, (std::vector<Styled>{{u"Heading 1 Style", u"My Heading 1"},
+                                               {u"Heading 2 Style (1-st)", u"My Heading 2"},
+                                               {u"Here is can be a long long body", u"My Body"},
+                                               {u"Heading 2 Style (2-nd)", u"My Heading 2"},
+                                               {u"Here is can be another long long body", u"My Body"}}));
+}
+
+/// The texts of the four items of each paragraph, the second and the fourth empty.
+std::vector<Texts> const kBookmarkTexts = {
+    {u"1st paragraph. 1st paritem. A bookmark is absent. ", u"", u"1st paragraph. 2nd paritem. A bookmark is absent. ",
+     u""},
+    {u"2nd paragraph. 1st paritem. A bookmark is absent. ", u"",
+     u"2nd paragraph. 2nd paritem. '1st Bookmark' and '3rd Bookmark' are started. ", u""},
+    {u"3rd paragraph. 1st paritem. '2nd Bookmark' is started. ", u"",
+     u"3rd paragraph. 2nd paritem. A bookmark is absent. ", u""},
+    {u"4th paragraph. 1st paritem. '1st Bookmark' is ended. ", u"",
+     u"4th paragraph. 2nd paritem. A bookmark is absent. ", u""},
+    {u"5th paragraph. 1st paritem. A bookmark is absent. ", u"",
+     u"5th paragraph. 2nd paritem. '2nd Bookmark' and '3rd Bookmark' are ended. ", u""},
+};
+
+TEST_F(SampleContent, BookmarksAndLinksComeWithTheSampleTextsInTwelvePointsOfTheFirstFont) {
+    addSyntheticFont(document);
+    CTavroTextStyleSet format;
+    format.SetFontSize(12.0);
+    format.SetFontId(firstFont);
+    format.SetCharSpacing(0.0);
+    format.SetWordSpacing(0.0);
+    format.SetTextRising(0.0);
+    format.SetTextScale(100.0);
+    format.SetItalic(0);
+    format.SetRightToLeft(0);
+    format.SetFontWeight(400);
+    format.SetTextColor(0);
+    format.SetOutlineColor(0xFF0000);
+    format.SetOutlineWidth(1.0);
+    auto linkedTexts = kBookmarkTexts;
+    linkedTexts[0][0] = u"1st paragraph. 1st paritem. Link to '1st Bookmark'. ";
+    linkedTexts[0][2] = u"1st paragraph. 2nd paritem. Link to '2nd Bookmark'. ";
+
+    ASSERT_TRUE(CTavroBookmark::CreateTestBookmarks(&document));
+    ASSERT_TRUE(CTavroInternalHyperlink::CreateTestHyperlinks(&document));
+
+    std::vector<Texts> made;
+    for (TavroRef const child : section->GetCollection()) {
+        auto const paragraph = openForRead<CTavroParagraph>(child);
+        made.push_back(itemTextsOf(*paragraph));
+        for (CTavroParItem const& item : paragraph->GetItems()) EXPECT_TRUE(formatOf(item).IsEqual(format));
+    }
+    auto expected = kBookmarkTexts;
+    expected.insert(expected.end(), linkedTexts.begin(), linkedTexts.end());
+    EXPECT_EQ(made, expected);
 }
 
 TEST_F(SampleContent, LinksAndBookmarksStandWhereTheTextsSay) {
@@ -143,14 +262,75 @@ TEST_F(SampleContent, LinksAndBookmarksStandWhereTheTextsSay) {
     EXPECT_EQ(openForRead(model()->GetHyperlinkCollection())->GetSize(), 2U);
 }
 
+struct SampleEntry {
+    char16_t const* heading;
+    double fontSize;
+    double leftIndent;           ///< Points.
+    char16_t const* pageNumber;  ///< After the tab, in an item of its own.
+};
+
+constexpr SampleEntry kSampleEntries[] = {
+    {u"Heading 1", 13.0, 0.0, u"\t1"},  {u"Heading 1.1", 12.0, 50.0, u"\t5"},   {u"Heading 1.2", 12.0, 50.0, u"\t10"},
+    {u"Heading 2", 13.0, 0.0, u"\t11"}, {u"Heading 2.1", 12.0, 50.0, u"\t100"}, {u"Heading 2.2", 12.0, 50.0, u"\t111"},
+};
+
+struct SampleText {
+    char16_t const* text;  ///< Null for the body text.
+    double fontSize;
+    CTavroParAlignment alignment;
+    double firstLine;  ///< Points.
+};
+
+constexpr SampleText kBody{nullptr, 12.0, CTavroParAlignment::Justified, 20.0};
+constexpr SampleText kContentsChapters[] = {
+    {u"Heading 1", 16.0, CTavroParAlignment::Center, 0.0},
+    {u"Heading 1.1", 14.0, CTavroParAlignment::Center, 0.0},
+    kBody,
+    kBody,
+    {u"Heading 1.2", 14.0, CTavroParAlignment::Center, 0.0},
+    kBody,
+    kBody,
+    {u"Heading 2", 16.0, CTavroParAlignment::Center, 0.0},
+    {u"Heading 2.1", 14.0, CTavroParAlignment::Center, 0.0},
+    kBody,
+    kBody,
+    {u"Heading 2.2", 14.0, CTavroParAlignment::Center, 0.0},
+    kBody,
+    kBody,
+};
+
 TEST_F(SampleContent, TheTableOfContentsStandsBeforeItsChapters) {
     ASSERT_TRUE(CTavroTOC::CreateTestToc(&document, nullptr));
     auto const table = openForRead<CTavroTOC>(*section->First());
+    ASSERT_TRUE(table);
     EXPECT_EQ(table->GetLevelCount(), 0);
-    EXPECT_EQ(textOf(*paragraphAt(*table, 5)), u"Heading 2.2\t111");
-    EXPECT_EQ(paragraphAt(*table, 5)->GetLeftIndentInPoints(), 50.0);
-    EXPECT_EQ(textOf(*paragraphAt(*section, 2)), u"Heading 1.1");
-    EXPECT_EQ(paragraphAt(*section, 3)->GetTextLength(), 269U);
+    ASSERT_EQ(table->GetSize(), std::size(kSampleEntries));
+    CTavroParagraph::TabMap const pageNumberTab{{8400, {8400, CTabulatorType::Left, 1}}};
+    for (std::size_t index = 0; index < std::size(kSampleEntries); ++index) {
+        auto const& expected = kSampleEntries[index];
+        SCOPED_TRACE(pal::ToUTF8(expected.heading));
+        auto const entry = paragraphAt(*table, index);
+        EXPECT_EQ(itemTextsOf(*entry), (Texts{expected.heading, expected.pageNumber}));
+        EXPECT_EQ(fontSizeOf(entry->GetItems().front()), expected.fontSize);
+        EXPECT_EQ(entry->GetLeftIndentInPoints(), expected.leftIndent);
+        EXPECT_EQ(entry->GetAlignment(), CTavroParAlignment::Left);
+        ASSERT_NE(entry->GetParTabs(), nullptr);
+        EXPECT_EQ(*entry->GetParTabs(), pageNumberTab);
+    }
+
+    std::u16string body = u"The quick brown fox jumps over the lazy dog.";
+    for (int more = 1; more < 6; ++more) body += u" The quick brown fox jumps over the lazy dog.";
+    ASSERT_EQ(body.size(), 269U);
+    ASSERT_EQ(section->GetSize(), 1 + std::size(kContentsChapters));
+    for (std::size_t index = 0; index < std::size(kContentsChapters); ++index) {
+        auto const& expected = kContentsChapters[index];
+        SCOPED_TRACE(index + 1);
+        auto const paragraph = paragraphAt(*section, index + 1);
+        EXPECT_EQ(itemTextsOf(*paragraph), Texts{expected.text ? expected.text : body});
+        EXPECT_EQ(fontSizeOf(paragraph->GetItems().front()), expected.fontSize);
+        EXPECT_EQ(paragraph->GetAlignment(), expected.alignment);
+        EXPECT_EQ(paragraph->GetFirstLineIndentInPoints(), expected.firstLine);
+    }
 }
 
 TEST_F(SampleContent, TheListInTheTextBoxCountsFromZero) {
