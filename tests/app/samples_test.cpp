@@ -274,29 +274,15 @@ constexpr SampleEntry kSampleEntries[] = {
     {u"Heading 2", 13.0, 0.0, u"\t11"}, {u"Heading 2.1", 12.0, 50.0, u"\t100"}, {u"Heading 2.2", 12.0, 50.0, u"\t111"},
 };
 
-struct SampleText {
-    char16_t const* text;  ///< Null for the body text.
+struct SampleChapter {
+    char16_t const* heading;
     double fontSize;
-    CTavroParAlignment alignment;
-    double firstLine;  ///< Points.
+    int bodyParagraphs;
 };
 
-constexpr SampleText kBody{nullptr, 12.0, CTavroParAlignment::Justified, 20.0};
-constexpr SampleText kContentsChapters[] = {
-    {u"Heading 1", 16.0, CTavroParAlignment::Center, 0.0},
-    {u"Heading 1.1", 14.0, CTavroParAlignment::Center, 0.0},
-    kBody,
-    kBody,
-    {u"Heading 1.2", 14.0, CTavroParAlignment::Center, 0.0},
-    kBody,
-    kBody,
-    {u"Heading 2", 16.0, CTavroParAlignment::Center, 0.0},
-    {u"Heading 2.1", 14.0, CTavroParAlignment::Center, 0.0},
-    kBody,
-    kBody,
-    {u"Heading 2.2", 14.0, CTavroParAlignment::Center, 0.0},
-    kBody,
-    kBody,
+constexpr SampleChapter kSampleChapters[] = {
+    {u"Heading 1", 16.0, 0}, {u"Heading 1.1", 14.0, 2}, {u"Heading 1.2", 14.0, 2},
+    {u"Heading 2", 16.0, 0}, {u"Heading 2.1", 14.0, 2}, {u"Heading 2.2", 14.0, 2},
 };
 
 TEST_F(SampleContent, TheTableOfContentsStandsBeforeItsChapters) {
@@ -310,7 +296,7 @@ TEST_F(SampleContent, TheTableOfContentsStandsBeforeItsChapters) {
         auto const& expected = kSampleEntries[index];
         SCOPED_TRACE(pal::ToUTF8(expected.heading));
         auto const entry = paragraphAt(*table, index);
-        EXPECT_EQ(itemTextsOf(*entry), (Texts{expected.heading, expected.pageNumber}));
+        ASSERT_EQ(itemTextsOf(*entry), (Texts{expected.heading, expected.pageNumber}));
         EXPECT_EQ(fontSizeOf(entry->GetItems().front()), expected.fontSize);
         EXPECT_EQ(entry->GetLeftIndentInPoints(), expected.leftIndent);
         EXPECT_EQ(entry->GetAlignment(), CTavroParAlignment::Left);
@@ -321,16 +307,25 @@ TEST_F(SampleContent, TheTableOfContentsStandsBeforeItsChapters) {
     std::u16string body = u"The quick brown fox jumps over the lazy dog.";
     for (int more = 1; more < 6; ++more) body += u" The quick brown fox jumps over the lazy dog.";
     ASSERT_EQ(body.size(), 269U);
-    ASSERT_EQ(section->GetSize(), 1 + std::size(kContentsChapters));
-    for (std::size_t index = 0; index < std::size(kContentsChapters); ++index) {
-        auto const& expected = kContentsChapters[index];
-        SCOPED_TRACE(index + 1);
-        auto const paragraph = paragraphAt(*section, index + 1);
-        EXPECT_EQ(itemTextsOf(*paragraph), Texts{expected.text ? expected.text : body});
-        EXPECT_EQ(fontSizeOf(paragraph->GetItems().front()), expected.fontSize);
-        EXPECT_EQ(paragraph->GetAlignment(), expected.alignment);
-        EXPECT_EQ(paragraph->GetFirstLineIndentInPoints(), expected.firstLine);
+    Refs const chapters = childrenOf(*section);
+    std::size_t next = 1;
+    auto const expectParagraph = [&](std::u16string const& text, double fontSize, CTavroParAlignment alignment,
+                                     double firstLine) {
+        SCOPED_TRACE(next);
+        ASSERT_LT(next, chapters.size());
+        auto const paragraph = openForRead<CTavroParagraph>(chapters[next++]);
+        ASSERT_EQ(itemTextsOf(*paragraph), Texts{text});
+        EXPECT_EQ(fontSizeOf(paragraph->GetItems().front()), fontSize);
+        EXPECT_EQ(paragraph->GetAlignment(), alignment);
+        EXPECT_EQ(paragraph->GetFirstLineIndentInPoints(), firstLine);
+    };
+    for (auto const& [heading, fontSize, bodyParagraphs] : kSampleChapters) {
+        expectParagraph(heading, fontSize, CTavroParAlignment::Center, 0.0);
+        for (int count = 0; count < bodyParagraphs; ++count) {
+            expectParagraph(body, 12.0, CTavroParAlignment::Justified, 20.0);  // 400 twips
+        }
     }
+    EXPECT_EQ(next, chapters.size());
 }
 
 TEST_F(SampleContent, TheListInTheTextBoxCountsFromZero) {
