@@ -1,6 +1,7 @@
 #include "tavro/text/text_style_set.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "tavro/tpal/numeric.h"
 
@@ -69,6 +70,7 @@ void resolve(Item const& item, CTavroTextStyleSet::CTextStyleTraits& traits) {
 double Item::GetDouble() const noexcept { return static_cast<std::int32_t>(value_) / kThousand; }
 
 void Item::SetDouble(double value) noexcept {
+    if (!std::isfinite(value)) return;
     double const half = value > 0 ? 0.5 : -0.5;
     value_ = static_cast<std::uint32_t>(truncateTo<std::int32_t>(value * kThousand + half));
 }
@@ -99,6 +101,7 @@ void CTavroTextStyleSet::SetItem(std::uint8_t id, std::uint32_t value) {
 }
 
 void CTavroTextStyleSet::SetItem(std::uint8_t id, double value) {
+    if (!std::isfinite(value)) return;
     Item encoded;
     encoded.SetDouble(value);
     SetItem(id, encoded.GetDWORD());

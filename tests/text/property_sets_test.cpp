@@ -30,9 +30,8 @@ Values valuesOf(Set const& set) {
 }
 
 TEST(TextStyleSet, StoresLengthsAsRoundedThousandths) {
-    std::pair<double, std::int32_t> const cases[] = {{10.5, 10500},    {0.0005, 1},       {0.0004, 0},
-                                                     {-0.0005, -1},    {1e12, INT32_MAX}, {-HUGE_VAL, INT32_MIN},
-                                                     {std::nan(""), 0}};
+    std::pair<double, std::int32_t> const cases[] = {{10.5, 10500}, {0.0005, 1},       {0.0004, 0},
+                                                     {-0.0005, -1}, {1e12, INT32_MAX}, {-1e12, INT32_MIN}};
     Set set;
     for (auto const& [given, stored] : cases) {
         set.SetCharSpacing(given);
@@ -40,6 +39,33 @@ TEST(TextStyleSet, StoresLengthsAsRoundedThousandths) {
         EXPECT_TRUE(set.GetCharSpacing(points));
         EXPECT_EQ(points, stored / 1000.0);
         EXPECT_EQ(valuesOf(set), (Values{{4, stored}}));
+    }
+}
+
+TEST(TextStyleSet, KeepsWhatItHadWhenGivenANumberThatIsNotFinite) {
+    using Setter = void (Set::*)(double);
+    using Getter = bool (Set::*)(double&) const noexcept;
+    constexpr std::pair<Setter, Getter> kLengths[] = {
+        {&Set::SetFontSize, &Set::GetFontSize},       {&Set::SetTextScale, &Set::GetTextScale},
+        {&Set::SetCharSpacing, &Set::GetCharSpacing}, {&Set::SetWordSpacing, &Set::GetWordSpacing},
+        {&Set::SetTextRising, &Set::GetTextRising},   {&Set::SetOutlineWidth, &Set::GetOutlineWidth},
+    };
+    for (double const strange : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        for (auto const& [setter, getter] : kLengths) {
+            Set unset;
+            (unset.*setter)(strange);
+            EXPECT_EQ(unset.GetPropertyCount(), 0U) << strange;
+
+            Set set;
+            (set.*setter)(12.5);
+            (set.*setter)(strange);
+            double value = 0.0;
+            EXPECT_TRUE((set.*getter)(value));
+            EXPECT_EQ(value, 12.5) << strange;
+        }
+        Set::CStyleItem item(7, 12500);
+        item.SetDouble(strange);
+        EXPECT_EQ(item.GetDWORD(), 12500U) << strange;
     }
 }
 

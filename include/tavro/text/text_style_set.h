@@ -52,7 +52,8 @@ enum class ETextVerticalAlignment : std::uint32_t { Baseline = 0, Superscript = 
 /// The character properties that a run, a style or a list label sets: a small value of (id, 32 bits) pairs.
 ///
 /// A getter answers false and leaves its arguments untouched when the property is not set. Lengths are points and the
-/// scale is percent; both are kept in thousandths, rounded half away from zero and saturating, with NaN as 0.
+/// scale is percent; both are kept in thousandths, rounded half away from zero and saturating. A setter given an
+/// infinity or a NaN changes nothing.
 class TAVRO_API CTavroTextStyleSet {
     using ID = CTavroTextPropertyID;
 
@@ -82,6 +83,7 @@ public:
         void SetDWORD(std::uint32_t value) noexcept { value_ = value; }
         /// The value as a count of thousandths.
         double GetDouble() const noexcept;
+        /// An infinity or a NaN leaves the value as it was.
         void SetDouble(double value) noexcept;
 
     private:
