@@ -9,8 +9,14 @@ namespace {
 using Text = std::u16string;
 using Characters = std::u16string_view;
 
-/// Roman numerals and letters grow with the number itself; beyond this length they give way to decimal.
+/// Letters grow with the number itself; beyond this length they give way to decimal.
 constexpr std::size_t kLongestNumber = 255;
+/// The first value whose Roman numeral has more than `kLongestNumber` characters. A numeral is one M per thousand and
+/// at most 12 characters for the rest, which only 888 (DCCCLXXXVIII) takes; every other rest takes at most 11. So
+/// 244,888 takes 244 + 12 = 256, while below it 243 thousands take at most 255 and 244 thousands at most 244 + 11.
+/// The length of a numeral does not grow with the value (255,000 is 255 Ms alone), so the value decides: from here on
+/// every number is decimal, and one list never mixes both.
+constexpr std::uint32_t kFirstTooLongForRoman = 244'888;
 constexpr std::int32_t kAlphabetSize = 26;
 constexpr std::uint32_t kTen = 10;
 constexpr std::uint32_t kLastWithTens = 49;
@@ -52,13 +58,11 @@ Text decimal(std::uint32_t number) {
 }
 
 Text roman(std::uint32_t number, Characters RomanNumeral::*letters) {
+    if (number >= kFirstTooLongForRoman) return decimal(number);
     Text text;
     std::uint32_t rest = number;
     for (RomanNumeral const& numeral : kRomanNumerals) {
-        for (; rest >= numeral.value; rest -= numeral.value) {
-            text += numeral.*letters;
-            if (text.size() > kLongestNumber) return decimal(number);
-        }
+        for (; rest >= numeral.value; rest -= numeral.value) text += numeral.*letters;
     }
     return text;
 }

@@ -11,9 +11,11 @@
 
 /// How the number of a list level is written. A number that a format has no text for is written in decimal.
 enum class enTavroListFormat : std::uint32_t {
-    Bullet = 0,      ///< No number: the level's template stands for it.
-    Decimal = 1,     ///< Signed: numbers from 2^31 on are negative.
-    LowerRoman = 2,  ///< 0 is the empty text; thousands repeat.
+    Bullet = 0,   ///< No number: the level's template stands for it.
+    Decimal = 1,  ///< Signed: numbers from 2^31 on are negative.
+    /// 0 is the empty text; thousands repeat. Every number from 244,888 on, the first whose numeral would pass 255
+    /// characters, is decimal.
+    LowerRoman = 2,
     UpperRoman = 3,
     /// a to z, aa to zz, and so on; 0 is the character before the first letter. Numbers above 2^31 count as negative:
     /// most give the empty text, the last 24 a character before the first letter.

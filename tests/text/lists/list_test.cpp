@@ -56,8 +56,11 @@ TEST_F(List, WritesNumbersInEveryFormat) {
         {LowerRoman, 1994, u"mcmxciv"},
         {UpperRoman, 449, u"CDXLIX"},
         {UpperRoman, 8888, u"MMMMMMMMDCCCLXXXVIII"},
-        {UpperRoman, 255000, std::u16string(255, u'M')},
-        {UpperRoman, 255001, u"255001"},
+        {UpperRoman, 244887, std::u16string(244, u'M') + u"DCCCLXXXVII"},  // 255 characters
+        {LowerRoman, 244888, u"244888"},                                   // 256 characters: decimal from here on
+        {UpperRoman, 244999, u"244999"},
+        {LowerRoman, 255000, u"255000"},  // 255 ms alone, but past the first that is too long
+        {UpperRoman, 4294967294, u"-2"},
         {LowerLetter, 0, u"`"},
         {LowerLetter, 26, u"z"},
         {LowerLetter, 27, u"aa"},
