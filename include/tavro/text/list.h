@@ -47,8 +47,9 @@ public:
 
     /// The paragraph's number at its own level.
     std::uint32_t CalculateNumericValue(TavroRef paragraph) const;
-    /// The label. With the font mark, private-use characters are left out, and a label in a symbol font starts with
-    /// "<‽", the font's name and ">".
+    /// The label. With the font mark, a label in a symbol font starts with "<‽", the font's name and ">", and the
+    /// characters that such a font keeps at U+F020 to U+F0FF come as the font's own codes, U+0020 to U+00FF. Every
+    /// other private-use character is left out.
     std::u16string GenerateLevelText(TavroRef paragraph, bool withFontMark = false) const;
     /// In points, with the character properties of the paragraph's level.
     double GetLabelWidth(TavroRef paragraph) const;

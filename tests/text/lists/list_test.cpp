@@ -122,7 +122,7 @@ TEST_F(List, ExpandsEachPlaceholderOnceFromTheOwnLevelOutward) {
 
 TEST_F(List, MarksASymbolFontOnRequestAndMeasuresTheLabelWithoutIt) {
     std::uint32_t const fontId = addSyntheticFont(document);
-    setLevel(0, u"%1.\uF0B7", Format::Decimal);
+    setLevel(0, u"%1.\uF0B7\uF01F\uE000", Format::Decimal);
     CTavroListStyleSet settings = level(0);
     settings.SetFontId(fontId);
     settings.SetTextScale(50.0);
@@ -136,9 +136,10 @@ TEST_F(List, MarksASymbolFontOnRequestAndMeasuresTheLabelWithoutIt) {
     EXPECT_EQ(list->GenerateLevelText(item, true), u"1.");
     auto const font = openForWrite<CTavroFont>(document.ToTavroRef(fontId));
     font->SetCharSet(CTavroFont::kSymbolCharSet);
-    EXPECT_EQ(list->GenerateLevelText(item, true), u"<‽" + std::u16string(font->GetFontName()) + u">1.");
-    EXPECT_EQ(list->GenerateLevelText(item), u"1.\uF0B7");
-    EXPECT_DOUBLE_EQ(list->GetLabelWidth(item), 3 * (5.0 + 1.0));
+    // The bullet of the symbol font comes as the font's code for it; what lies outside the font's codes is left out.
+    EXPECT_EQ(list->GenerateLevelText(item, true), u"<‽" + std::u16string(font->GetFontName()) + u">1.\u00B7");
+    EXPECT_EQ(list->GenerateLevelText(item), u"1.\uF0B7\uF01F\uE000");
+    EXPECT_DOUBLE_EQ(list->GetLabelWidth(item), 5 * (5.0 + 1.0));
 }
 
 TEST_F(List, HasNoLabelForWhatIsNotItsParagraph) {
