@@ -142,6 +142,16 @@ TEST_F(List, MarksASymbolFontOnRequestAndMeasuresTheLabelWithoutIt) {
     EXPECT_DOUBLE_EQ(list->GetLabelWidth(item), 5 * (5.0 + 1.0));
 }
 
+TEST_F(List, MeasuresACharacterBeyondTheBasicPlaneAsOne) {
+    CTavroListStyleSet settings = level(0);
+    settings.SetListTemplate(u"%1😀");
+    settings.SetListFormat(Format::Decimal);
+    settings.SetFontId(addSyntheticFont(document));
+    settings.SetFontSize(20.0);
+    style->SetListStyleProperty(settings, 0);
+    EXPECT_DOUBLE_EQ(list->GetLabelWidth(addItem(0)), 2 * 10.0);
+}
+
 TEST_F(List, HasNoLabelForWhatIsNotItsParagraph) {
     setLevel(0, u"%1.", Format::Decimal);
     TavroRef const item = addItem(0);
