@@ -1,5 +1,6 @@
 #include "tavro/text/list.h"
 
+#include <array>
 #include <cmath>
 
 #include "support/document_test.h"
@@ -100,6 +101,91 @@ TEST_F(List, WritesNumbersInEveryFormat) {
         setLevel(0, u"(%1)", format, number);
         EXPECT_EQ(list->GenerateLevelText(item), u"(" + text + u")") << static_cast<int>(format) << ": " << number;
         EXPECT_EQ(list->CalculateNumericValue(item), number);
+    }
+}
+
+// Each table in its well-known order, by code point: a character out of place anywhere must show.
+TEST_F(List, WritesEveryEntryOfTheCharacterTables) {
+    using enum enTavroListFormat;
+    struct Table {
+        Format format;
+        std::u16string_view entries;
+        std::u16string_view afterLast;
+    } const tables[] = {
+        // jia yi bing ding wu ji geng xin ren gui
+        {HeavenlyStems, u"\u7532\u4E59\u4E19\u4E01\u620A\u5DF1\u5E9A\u8F9B\u58EC\u7678", u"11"},
+        // i ro ha ni ho he to chi ri nu ru wo wa ka yo ta re so tsu ne na ra mu u wi no o ku ya ma
+        {IrohaFullWidth,
+         u"\u30A4\u30ED\u30CF\u30CB\u30DB\u30D8\u30C8\u30C1\u30EA\u30CC\u30EB\u30F2\u30EF\u30AB\u30E8"
+         u"\u30BF\u30EC\u30BD\u30C4\u30CD\u30CA\u30E9\u30E0\u30A6\u30F0\u30CE\u30AA\u30AF\u30E4\u30DE",
+         u"31"},
+        {IrohaHalfWidth,
+         u"\uFF72\uFF9B\uFF8A\uFF86\uFF8E\uFF8D\uFF84\uFF81\uFF98\uFF87\uFF99\uFF66\uFF9C\uFF76\uFF96"
+         u"\uFF80\uFF9A\uFF7F\uFF82\uFF88\uFF85\uFF97\uFF91\uFF73\u30F0\uFF89\uFF75\uFF78\uFF94\uFF8F",
+         u"31"},
+        // a i u e o, ka to ko, sa to so, ta to to, na to no, ha to ho
+        {AiueoFullWidth,
+         u"\u30A2\u30A4\u30A6\u30A8\u30AA\u30AB\u30AD\u30AF\u30B1\u30B3\u30B5\u30B7\u30B9\u30BB\u30BD"
+         u"\u30BF\u30C1\u30C4\u30C6\u30C8\u30CA\u30CB\u30CC\u30CD\u30CE\u30CF\u30D2\u30D5\u30D8\u30DB",
+         u"31"},
+        {AiueoHalfWidth,
+         u"\uFF71\uFF72\uFF73\uFF74\uFF75\uFF76\uFF77\uFF78\uFF79\uFF7A\uFF7B\uFF7C\uFF7D\uFF7E\uFF7F"
+         u"\uFF80\uFF81\uFF82\uFF83\uFF84\uFF85\uFF86\uFF87\uFF88\uFF89\uFF8A\uFF8B\uFF8C\uFF8D\uFF8E",
+         u"31"},
+        {Circled,
+         u"\u2460\u2461\u2462\u2463\u2464\u2465\u2466\u2467\u2468\u2469"
+         u"\u246A\u246B\u246C\u246D\u246E\u246F\u2470\u2471\u2472\u2473",
+         u"21"},
+        // ga na da ra ma ba sa a ja cha ka ta pa ha, and from the start again
+        {KoreanSyllables, u"\uAC00\uB098\uB2E4\uB77C\uB9C8\uBC14\uC0AC\uC544\uC790\uCC28\uCE74\uD0C0\uD30C\uD558",
+         u"\uAC00"},
+        {KoreanConsonants, u"\u3131\u3134\u3137\u3139\u3141\u3142\u3145\u3147\u3148\u314A\u314B\u314C\u314D\u314E",
+         u"\u3131"},
+    };
+    TavroRef const item = addItem(0);
+    for (auto const& [format, entries, afterLast] : tables) {
+        auto const labelOf = [&](std::size_t number) {
+            setLevel(0, u"%1", format, static_cast<std::uint32_t>(number));
+            return list->GenerateLevelText(item);
+        };
+        for (std::size_t number = 1; number <= entries.size(); ++number) {
+            EXPECT_EQ(labelOf(number), entries.substr(number - 1, 1)) << static_cast<int>(format) << ": " << number;
+        }
+        EXPECT_EQ(labelOf(entries.size() + 1), afterLast) << static_cast<int>(format);
+    }
+    setLevel(0, u"%1", KoreanConsonants, 47);  // three rounds of fourteen, then the fifth
+    EXPECT_EQ(list->GenerateLevelText(item), u"\u3141");
+}
+
+// Digits one to nine, then the tens: 十一 for 11 and 二十一 for 21 in everyday numerals, 壹拾壹 and 贰拾壹 in
+// financial ones.
+TEST_F(List, WritesEveryChineseNumberUpToFortyNine) {
+    using enum enTavroListFormat;
+    constexpr std::uint32_t kTen = 10;
+    constexpr std::uint32_t kLast = 49;
+    struct Numerals {
+        Format format;
+        std::u16string_view digits;
+        std::array<std::u16string_view, 5> tens;
+    } const systems[] = {
+        {Cjk,
+         u"\u4E00\u4E8C\u4E09\u56DB\u4E94\u516D\u4E03\u516B\u4E5D",
+         {u"", u"\u5341", u"\u4E8C\u5341", u"\u4E09\u5341", u"\u56DB\u5341"}},
+        {FinancialSimplified,
+         u"\u58F9\u8D30\u53C1\u8086\u4F0D\u9646\u67D2\u634C\u7396",
+         {u"", u"\u58F9\u62FE", u"\u8D30\u62FE", u"\u53C1\u62FE", u"\u8086\u62FE"}},
+        {FinancialTraditional,
+         u"\u58F9\u8CB3\u53C3\u8086\u4F0D\u9678\u67D2\u634C\u7396",
+         {u"", u"\u58F9\u62FE", u"\u8CB3\u62FE", u"\u53C3\u62FE", u"\u8086\u62FE"}},
+    };
+    TavroRef const item = addItem(0);
+    for (auto const& [format, digits, tens] : systems) {
+        for (std::uint32_t number = 1; number <= kLast; ++number) {
+            std::u16string expected(tens[number / kTen]);
+            if (number % kTen != 0) expected += digits[number % kTen - 1];
+            setLevel(0, u"%1", format, number);
+            EXPECT_EQ(list->GenerateLevelText(item), expected) << static_cast<int>(format) << ": " << number;
+        }
     }
 }
 
