@@ -22,12 +22,10 @@ std::u16string toSymbolCodes(std::u16string text) {
 
 }  // namespace
 
-std::u16string tavro::withFontMark(std::u16string const& text, std::uint32_t fontId, CTavroDocBase const* document,
-                                   SymbolCodes symbolCodes) {
+std::u16string tavro::withFontMark(std::u16string const& text, std::uint32_t fontId, CTavroDocBase const* document) {
     CTDBObjectPtrT<CTavroFont const> const font(fontId, document);
     bool const isSymbolFont = font && font->GetCharSet() == CTavroFont::kSymbolCharSet;
     std::u16string const name = isSymbolFont ? font->GetFontName() : u"";
     if (name.empty()) return pal::ToNoPrivates(text);
-    std::u16string const codes = symbolCodes == SymbolCodes::Keep ? toSymbolCodes(text) : text;
-    return pal::ToNoPrivates(u"<\u203D" + name + u">" + codes);
+    return pal::ToNoPrivates(u"<\u203D" + name + u">" + toSymbolCodes(text));
 }

@@ -49,16 +49,17 @@ TEST_F(ParContent, MarksOnlyItemsThatSetASymbolFontThemselves) {
     auto const symbols = adopt(CTavroFont::CreateTavroFont(&document, {}, u"Dingo"));
     auto const letters = adopt(CTavroFont::CreateTavroFont(&document, {}, u"Plain"));
     symbols->SetCharSet(CTavroFont::kSymbolCharSet);
-    fill({u"a\uF0B7", u"b", u"c", u"d"});
+    fill({u"a\uF0B7\uE000", u"b\uF0B7", u"c", u"d"});
     at(0)->SetFontId(symbols->GetID());
     at(2)->SetFontId(letters->GetID());
     at(3)->SetFontId(paragraph->GetID());
 
     std::u16string text = u"old";
     paragraph->GetText(text, true);
-    EXPECT_EQ(text, u"<‽Dingo>abcd");
+    // The symbol font's characters come as its own codes after the mark; without one they are left out.
+    EXPECT_EQ(text, u"<‽Dingo>a\u00B7bcd");
     paragraph->GetText(text);
-    EXPECT_EQ(text, u"a\uF0B7bcd");
+    EXPECT_EQ(text, u"a\uF0B7\uE000b\uF0B7cd");
 }
 
 TEST_F(ParContent, AppendsTheTextBetweenTwoPositions) {

@@ -55,9 +55,7 @@ std::u16string CTavroList::GenerateLevelText(TavroRef paragraph, bool withFontMa
         auto const style = openForRead<CTavroListStyle>(style_);
         std::u16string label = expandTemplate(*style, level, countUpTo(paragraph, level));
         if (!withFontMark || label.empty()) return label;
-        // A host that reads the mark must still find the label's characters, in the codes of the symbol font.
-        return tavro::withFontMark(label, style->GetListStyleProperty(level)->GetFontID(), GetDocument(),
-                                   SymbolCodes::Keep);
+        return tavro::withFontMark(label, style->GetListStyleProperty(level)->GetFontID(), GetDocument());
     });
 }
 
