@@ -1,11 +1,14 @@
 #include "tavro/graphics/image_store.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "support/images.h"
@@ -49,6 +52,23 @@ struct BlockedImagesFolder {
     }
     ~BlockedImagesFolder() { fs::remove(tempFolder() / "Images"); }
 };
+
+/// Runs `child` in a forked copy of this process and answers its exit status, -1 when it did not exit. The copy skips
+/// the clean-up of what it shares with its parent by leaving with `_exit`, unless `child` exits by itself; either way
+/// its own temporary folder goes.
+int exitStatusOf(std::function<int()> const& child) {
+    std::fflush(nullptr);  // Or the child would write out again what the parent had buffered.
+    pid_t const pid = fork();
+    if (pid == 0) {
+        int const status = child();
+        std::error_code ignored;
+        fs::remove_all(tempFolder(), ignored);
+        _exit(status);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
 
 class ImageStore : public testing::Test {
 protected:
@@ -327,4 +347,64 @@ TEST_F(ImageStore, ServesFourThreadsAtOnce) {
         for (unsigned thread = 0; thread < 4; ++thread) threads.emplace_back(work, thread);
     }
     EXPECT_THAT(tempFiles(), IsEmpty());
+}
+
+TEST_F(ImageStore, KeepsItsFilesWhenAForkedChildLetsGoOfItsImages) {
+    /// Lets go of an image when the process exits, as a global object of a host does.
+    struct ReleasedAtExit {
+        ~ReleasedAtExit() { store.ReleaseImage(id); }
+        Store& store;
+        std::uint32_t id;
+    };
+    struct Way {
+        char const* name;
+        std::function<void(std::uint32_t)> letGo;
+    };
+    auto const picture = noiseImage(400, 200, 24), own = noiseImage(400, 200, 24, 2);
+    Way const ways[] = {
+        {"releasing it", [&](std::uint32_t id) { store.ReleaseImage(id); }},
+        {"replacing it",
+         [&](std::uint32_t id) {
+             store.UpdateImage(id, &own);
+             store.ReleaseImage(id);
+         }},
+        {"exiting while a global object holds it",
+         [&](std::uint32_t id) {
+             static ReleasedAtExit const held{store, id};
+             std::exit(0);
+         }},
+    };
+    // The child's own images, stored and released before it lets go of its parent's, must leave nothing behind.
+    auto const storeOwnImage = [&](bool onDisk) {
+        std::optional<BlockedImagesFolder> blocked;
+        if (onDisk) blocked.emplace();
+        auto const ownId = add(own);
+        if (tempFiles().size() != 1) return false;
+        store.ReleaseImage(ownId);
+        return tempFiles().empty();
+    };
+    for (bool const onDisk : {false, true}) {
+        for (bool const encrypt : {false, true}) {
+            GetApplicationEnvironment().SetEncryptTempFiles(encrypt);
+            for (auto const& [way, letGo] : ways) {
+                SCOPED_TRACE(testing::Message()
+                             << way << (onDisk ? ", plain file" : ", mapped file") << (encrypt ? ", encrypted" : ""));
+                std::optional<BlockedImagesFolder> blocked;
+                if (onDisk) blocked.emplace();
+                auto const id = add(picture);
+                auto const files = tempFiles();
+                ASSERT_THAT(files, SizeIs(1));
+                EXPECT_EQ(exitStatusOf([&, &letGo = letGo] {
+                              if (!storeOwnImage(onDisk)) return 1;
+                              letGo(id);
+                              return 0;
+                          }),
+                          0);
+                EXPECT_EQ(tempFiles(), files);
+                EXPECT_TRUE(identical(load(id), picture));
+                store.ReleaseImage(id);
+                EXPECT_THAT(tempFiles(), IsEmpty());
+            }
+        }
+    }
 }

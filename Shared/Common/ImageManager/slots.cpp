@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/pixmill/colors.h"
+#include "platform/windows/process.h"
 #include "tavro/folix/environment.h"
 #include "tavro/tpal/failure.h"
 #include "tavro/tpal/format.h"
@@ -84,13 +85,14 @@ bool CInMemoryImageFillSlot::ReadImageData(std::span<std::uint8_t> bits, std::sp
 
 FileImageFillSlot::~FileImageFillSlot() {
     std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove(path_, ignored);
+    if (!path_.empty() && maker_ == windows::currentProcessId()) std::filesystem::remove(path_, ignored);
 }
 
 bool FileImageFillSlot::Store(CxImage const& image) {
     if (!image.IsValid()) return false;
     if (GetApplicationEnvironment().GetEncryptTempFiles()) cipher_.emplace();
     path_ = createFile();
+    maker_ = windows::currentProcessId();
     CWriteFilebuf file(path_, cipher_);
     return WriteImageData(image, file) && file.close();
 }

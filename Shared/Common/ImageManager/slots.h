@@ -58,7 +58,8 @@ private:
 namespace tavro {
 
 /// A slot that owns a temporary file, encrypted if that was asked for when it was stored. The file is open only while
-/// it is written or read, so that the limit on open files is no limit on images.
+/// it is written or read, so that the limit on open files is no limit on images. Only the process that made the file
+/// deletes it: a forked child that lets go of a slot it inherited leaves the file to its parent.
 class FileImageFillSlot : public CTavroImageFillManager::CImageFillSlot {
 public:
     ~FileImageFillSlot() override;
@@ -71,6 +72,7 @@ private:
     bool ReadImageData(std::span<std::uint8_t> bits, std::span<std::uint8_t> alpha) const noexcept override;
 
     std::filesystem::path path_;
+    std::uint32_t maker_ = 0;  ///< The id of the process that made the file.
     TavroFilebuf::Cipher cipher_;
 };
 

@@ -2,6 +2,9 @@
 // Image fills use the store on their own; a host needs this header only to change its limits.
 //
 // Any thread may call any operation. Pixels are copied, compared and written with no lock held.
+//
+// A forked child may load, replace and release the images it inherits; their temporary files stay its parent's, and
+// only the parent deletes them.
 #pragma once
 
 #include <atomic>
