@@ -1,7 +1,7 @@
 // A paragraph's tab stops in layout coordinates, and bringing its tab characters in line with them.
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
+#include <string>
 
 #include "tavro/core/object_ptr.h"
 #include "tavro/core/tracer.h"
@@ -43,60 +43,117 @@ std::ptrdiff_t stopsBetween(Stops const& stops, double previousEdge, CTavroRect 
     });
 }
 
-/// Visits the words of a paragraph in their order and rewrites the tabs before each.
+/// A place in the text between two words: an item and a unit of its text.
+struct TextPlace {
+    ItemPlace item;
+    std::size_t offset = 0;
+};
+
+/// Visits the words of a paragraph in their order and rewrites the tabs in the gap before each. Tabs are only erased
+/// from gaps already visited, so later places of the layout hold once they are moved back by what their item lost.
 class TabRewriter {
 public:
     TabRewriter(CTavroParagraph& paragraph, Stops stops, std::uint32_t fallbackFontId)
         : paragraph_(paragraph),
           stops_(std::move(stops)),
           fallbackFontId_(fallbackFontId),
+          tabsAfterLabel_(paragraph.GetListModelType() == CListModelType::WithoutTab ? 0 : 1),
           end_(paragraph.GetLastItem().item),
-          previousWordItem_(end_) {}
+          previousWordItem_(end_),
+          erasedItem_(end_) {}
 
     void rewriteLine(LayoutLine const& line, bool isFirstLine) {
         if (!line.start || line.start->paragraph != &paragraph_) return;
         double const indent = paragraph_.GetFirstLineIndentInPoints();
         double previousEdge = std::max(isFirstLine ? indent : -indent, 0.0);
-        // An item that still holds a word of the line before is no tab item, whatever it starts with.
-        bool const startsInUsedItem = line.start->item == previousWordItem_ && line.start->offset > 0;
-        ItemPlace gap = startsInUsedItem ? after(line.start->item) : line.start->item;
-
-        // After a label the layouter puts a tab of its own, which the text does not hold.
-        bool const startsWithLabel = isFirstLine && !line.words.empty() && isLabel(*line.words.front());
+        TextPlace gap = current(*line.start);
+        // Tabs that layout adds to the gap and the text does not hold.
+        std::ptrdiff_t layoutTabs = 0;
         for (std::size_t index = 0; index < line.words.size(); ++index) {
             LayoutWord const& word = *line.words[index];
             // The paragraph's first word, often its label, is left alone.
-            bool const isFirstWord = isFirstLine && index == 0;
-            bool const followsLabel = startsWithLabel && index == 1;
-            if (!isFirstWord) rewriteGap(gap, word.start, stopsBetween(stops_, previousEdge, word.box) - followsLabel);
+            if (!isFirstLine || index > 0) {
+                rewriteGap(gap, word.start, stopsBetween(stops_, previousEdge, word.box) - layoutTabs);
+            }
             previousEdge = word.box.right;
+            // A label holds no text; layout follows it with a tab of its own.
+            if (isLabel(word)) {
+                gap = current(word.start);
+                layoutTabs = tabsAfterLabel_;
+                continue;
+            }
             previousWordItem_ = word.end.item;
-            gap = after(word.end.item);
+            gap = current(word.end);
+            ++gap.offset;
+            layoutTabs = 0;
         }
     }
 
 private:
-    ItemPlace after(ItemPlace item) const { return item == end_ ? item : std::next(item); }
     /// The paragraph is open for writing; only the layout's iterators are const.
     static CTavroParItem& writable(ItemPlace item) { return const_cast<CTavroParItem&>(*item); }
-    static bool startsWithTab(ItemPlace item) { return item->GetTextRef().starts_with(u'\t'); }
     static bool isLabel(LayoutWord const& word) {
         return dynamic_cast<TListItemLayoutObj<void, LayoutPosition> const*>(&word) != nullptr;
     }
 
-    void rewriteGap(ItemPlace gap, LayoutPosition const& word, std::ptrdiff_t wanted) {
-        if (word.item == previousWordItem_) {
-            if (word.offset > 0) return;
-            gap = word.item;
-        }
-        std::ptrdiff_t missing = wanted;
-        for (ItemPlace item = gap; item != word.item && item != end_; ++item) missing -= startsWithTab(item);
-        for (ItemPlace item = gap; item != word.item && item != end_ && missing < 0; ++item) {
-            if (!startsWithTab(item)) continue;
-            writable(item).GetTextRef().clear();
-            ++missing;
-        }
+    TextPlace current(LayoutPosition const& place) const {
+        std::size_t const offset = place.offset;
+        return {place.item, place.item == erasedItem_ ? offset - std::min(offset, erasedCount_) : offset};
+    }
+
+    void rewriteGap(TextPlace const& gap, LayoutPosition const& word, std::ptrdiff_t wanted) {
+        // A word that shares its item with the word before it is left alone.
+        if (word.item == previousWordItem_ && word.offset > 0) return;
+        TextPlace const wordPlace = current(word);
+        std::ptrdiff_t const missing = wanted - countTabs(gap, wordPlace);
+        if (missing < 0) eraseTabs(gap, wordPlace, -missing);
         if (missing > 0 && word.item != end_) insertTabs(word.item, static_cast<std::size_t>(missing));
+    }
+
+    /// Calls `visit` (item, text, first, last) for the text of each item from `from` up to `to`, until it answers
+    /// false.
+    template <class Visit>
+    void forEachStretch(TextPlace const& from, TextPlace const& to, Visit visit) const {
+        for (ItemPlace item = from.item; item != end_; ++item) {
+            std::u16string& text = writable(item).GetTextRef();
+            std::size_t const last = std::min(item == to.item ? to.offset : text.size(), text.size());
+            std::size_t const first = std::min(item == from.item ? from.offset : 0, last);
+            if (!visit(item, text, first, last) || item == to.item) return;
+        }
+    }
+
+    std::ptrdiff_t countTabs(TextPlace const& from, TextPlace const& to) const {
+        std::ptrdiff_t tabs = 0;
+        forEachStretch(from, to, [&](ItemPlace, std::u16string const& text, std::size_t first, std::size_t last) {
+            tabs += std::count(text.begin() + first, text.begin() + last, u'\t');
+            return true;
+        });
+        return tabs;
+    }
+
+    /// Erases the first `surplus` tabs; whatever else the gap holds stays.
+    void eraseTabs(TextPlace const& from, TextPlace const& to, std::ptrdiff_t surplus) {
+        forEachStretch(from, to, [&](ItemPlace item, std::u16string& text, std::size_t first, std::size_t last) {
+            for (std::size_t offset = first; offset < last && surplus > 0;) {
+                if (text[offset] != u'\t') {
+                    ++offset;
+                    continue;
+                }
+                text.erase(offset, 1);
+                --last;
+                --surplus;
+                noteErased(item);
+            }
+            return surplus > 0;
+        });
+    }
+
+    void noteErased(ItemPlace item) {
+        if (item != erasedItem_) {
+            erasedItem_ = item;
+            erasedCount_ = 0;
+        }
+        ++erasedCount_;
     }
 
     void insertTabs(ItemPlace wordItem, std::size_t count) {
@@ -113,8 +170,12 @@ private:
     CTavroParagraph& paragraph_;
     Stops stops_;
     std::uint32_t fallbackFontId_;
+    std::ptrdiff_t tabsAfterLabel_;
     ItemPlace end_;
     ItemPlace previousWordItem_;
+    /// The last item that lost tabs, and how many, for the places in it that the layout still gives.
+    ItemPlace erasedItem_;
+    std::size_t erasedCount_ = 0;
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "tavro/text/par_split.h"
 
+#include <string_view>
+
 #include "tavro/folix/char_set_detector.h"
+#include "text/fonts/glyph_text.h"
 
 namespace tavro {
 namespace {
@@ -17,21 +20,53 @@ void cutAt(ItemIterator item, std::size_t offset, CTavroParagraph& paragraph) {
     item->SetEndOfLine(false);
 }
 
-/// Works from the end of each item's text, so that no character is copied more than once.
+constexpr char16_t kFirstHighSurrogate = 0xD800;
+constexpr char16_t kFirstLowSurrogate = 0xDC00;
+constexpr char32_t kFirstAstral = 0x10000;
+constexpr int kBitsOfLowSurrogate = 10;
+
+/// Where the code point that ends at `end` starts. A surrogate pair is one code point; an unpaired surrogate stands for
+/// the code point of its own value.
+std::size_t codePointStart(std::u16string_view text, std::size_t end) {
+    bool const pair = end >= 2 && isLowSurrogate(text[end - 1]) && isHighSurrogate(text[end - 2]);
+    return end - (pair ? 2 : 1);
+}
+
+/// `units` are one code point as `codePointStart` finds them.
+char32_t codePointOf(std::u16string_view units) {
+    if (units.size() == 1) return units.front();
+    char32_t const high = units[0] - kFirstHighSurrogate;
+    char32_t const low = units[1] - kFirstLowSurrogate;
+    return kFirstAstral + (high << kBitsOfLowSurrogate) + low;
+}
+
+/// Works from the end of each item's text, so that no character is copied more than once. `isWanted` is given the
+/// units of one code point.
 template <class Test>
 bool splitOut(Test isWanted, bool separately, CTavroParagraph& paragraph) {
     bool anySplit = false;
     for (auto next = paragraph.GetFirstItem().item, end = paragraph.GetLastItem().item; next != end;) {
         ItemIterator const item = next++;
         std::u16string const& text = item->GetTextRef();
+        auto const wanted = [&](std::size_t first, std::size_t last) {
+            return isWanted(std::u16string_view(text).substr(first, last - first));
+        };
         for (std::size_t start = text.size(); start > 0;) {
-            std::size_t const runEnd = start--;
-            if (!isWanted(text[start])) continue;
-            while (!separately && start > 0 && isWanted(text[start - 1])) --start;
+            std::size_t const runEnd = start;
+            start = codePointStart(text, runEnd);
+            if (!wanted(start, runEnd)) continue;
+            while (!separately && start > 0 && wanted(codePointStart(text, start), start)) {
+                start = codePointStart(text, start);
+            }
             anySplit |= SplitTavroParByCharInterval(item, start, runEnd - start, paragraph) > 0;
         }
     }
     return anySplit;
+}
+
+bool splitOutCodePoints(std::set<char32_t> const& codePoints, bool separately, CTavroParagraph& paragraph) {
+    auto const isWanted = [&](std::u16string_view units) { return codePoints.contains(codePointOf(units)); };
+    return splitOut(isWanted, separately, paragraph);
 }
 
 }  // namespace
@@ -47,15 +82,23 @@ int SplitTavroParByCharInterval(ItemIterator item, std::size_t start, std::size_
     return hasHead && hasTail ? 2 : 1;
 }
 
+bool SplitTavroParByChars(std::set<char32_t> const& codePoints, bool separately, CTavroParagraph& paragraph) {
+    return splitOutCodePoints(codePoints, separately, paragraph);
+}
+
 bool SplitTavroParByChars(std::set<char16_t> const& characters, bool separately, CTavroParagraph& paragraph) {
-    return splitOut([&](char16_t candidate) { return characters.contains(candidate); }, separately, paragraph);
+    return splitOutCodePoints({characters.begin(), characters.end()}, separately, paragraph);
 }
 
-bool SplitTavroParByChar(char16_t character, bool separately, CTavroParagraph& paragraph) {
-    return splitOut([&](char16_t candidate) { return candidate == character; }, separately, paragraph);
+bool SplitTavroParByChars(std::initializer_list<char32_t> codePoints, bool separately, CTavroParagraph& paragraph) {
+    return splitOutCodePoints(codePoints, separately, paragraph);
 }
 
-void SplitTavroParByCJchar(CTavroParagraph& paragraph) { splitOut(CCharSetDetector::IsCJCharacter, true, paragraph); }
+bool SplitTavroParByChar(char32_t codePoint, bool separately, CTavroParagraph& paragraph) {
+    return splitOutCodePoints({codePoint}, separately, paragraph);
+}
+
+void SplitTavroParByCJchar(CTavroParagraph& paragraph) { splitOut(CCharSetDetector::IsCJCharacters, true, paragraph); }
 
 void SplitTavroParByInlineObjects(CTavroParagraph& paragraph) {
     for (auto item = paragraph.GetFirstItem().item, end = paragraph.GetLastItem().item; item != end; ++item) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <string>
+
 #include "support/layout_test.h"
 #include "support/trace_capture.h"
 #include "tavro/text/par_properties.h"
@@ -76,6 +79,9 @@ TEST_F(ParagraphTabs, AreRewrittenToMatchTheStopsThatEachGapCrosses) {
         {{u"a", u"\t", u"b"}, {30}, {u"a", u"\t", u"b"}},
         {{u"a", u"\t", u"b"}, {}, {u"a", u"", u"b"}},
         {{u"a\n   ", u"b"}, {10}, {u"a\n   ", u"\t", u"b"}},
+        // Tab characters count, wherever they stand in the gap, and only they go.
+        {{u"aa ", u"\tbb\t", u"cc"}, {}, {u"aa ", u"bb", u"cc"}},
+        {{u"a", u"\t\t", u"b"}, {20}, {u"a", u"\t", u"b"}},
         // Words that share an item.
         {{u"a b    c"}, {20}, {u"a b    c"}},
         {{u"\ta\n ", u"b"}, {}, {u"\ta\n ", u"b"}},
@@ -90,6 +96,43 @@ TEST_F(ParagraphTabs, AreRewrittenToMatchTheStopsThatEachGapCrosses) {
         EXPECT_EQ(runsOf(*paragraph), before);
         EXPECT_TRUE(layout.updateParContentTabs(fontId));
         EXPECT_EQ(runsOf(*paragraph), after);
+    }
+}
+
+TEST_F(ParagraphTabs, AreRewrittenSoThatEveryWordStaysWhereItWasLaidOut) {
+    struct Case {
+        Runs runs;
+        std::vector<int> stops;
+        std::optional<CListModelType> list = std::nullopt;
+    };
+    Case const cases[] = {
+        {{u"aa", u"\t\t", u"bb"}, {20, 40, 60}},
+        {{u"aa", u"\t", u"bb", u"\t\t", u"cc"}, {20, 40, 60, 80}},
+        // Tabs in the items of the words around the gap.
+        {{u"aa", u"\tbb"}, {20, 40}},
+        {{u"aa\t", u"bb"}, {20, 40}},
+        {{u"aaaa \t", u"bb"}, {10, 20}},
+        // A tab that finds no stop goes, the space after it stays.
+        {{u"a", u"\t ", u"b"}, {}},
+        // Layout puts a tab after a label unless the list says otherwise.
+        {{u"\t", u"b"}, {30, 60, 90}, CListModelType::Default},
+        {{u"\tb"}, {30, 60, 90}, CListModelType::Default},
+        {{u"\t\t", u"b"}, {30, 60, 90}, CListModelType::WithoutTab},
+        {{u" \t", u"b"}, {30, 60}, CListModelType::WithoutTab},
+    };
+    for (auto const& [runs, stops, list] : cases) {
+        auto const paragraph = paragraphOf(runs);
+        if (list) {
+            ASSERT_TRUE(paragraph->AttachList(newList(u"%1."), 0, *list));
+            paragraph->SetLeftIndentInTwips(0);
+            paragraph->SetFirstLineIndentInTwips(0);
+        }
+        for (int const stop : stops) addStop(*paragraph, stop);
+        Layout layout = layOut(*paragraph, 100);
+        std::string const laidOut = describe(layout);
+        layout.SetTabUpdateEnabled(true);
+        ASSERT_TRUE(layout.updateParContentTabs(fontId));
+        EXPECT_EQ(describe(layOut(*paragraph, 100)), laidOut) << testing::PrintToString(runsOf(*paragraph));
     }
 }
 

@@ -1,5 +1,6 @@
 // A paragraph's text, the properties that its items inherit, and combining and splitting them.
 #include <random>
+#include <string_view>
 
 #include "support/document_test.h"
 #include "tavro/text/font.h"
@@ -228,6 +229,24 @@ TEST_F(ParContent, SplitsOutCharactersAndInlineShapes) {
     EXPECT_EQ(at(4)->GetInlineShapeID(), 9U);
 }
 
+TEST_F(ParContent, SplitsWholeCodePoints) {
+    fill({u"a\U00020000\U0002A6D6b", u"\U00020000", u"\U0001F600\u6F22"});
+    SplitTavroParByCJchar(*paragraph);
+    EXPECT_EQ(texts(), (Texts{u"a", u"\U00020000", u"\U0002A6D6", u"b", u"\U00020000", u"\U0001F600", u"\u6F22"}));
+
+    fill({u"a\U0001F600\U0001F600,b"});
+    EXPECT_TRUE(SplitTavroParByChars({U'\U0001F600', u','}, false, *paragraph));
+    EXPECT_EQ(texts(), (Texts{u"a", u"\U0001F600\U0001F600,", u"b"}));
+    EXPECT_TRUE(SplitTavroParByChar(U'\U0001F600', true, *paragraph));
+    EXPECT_EQ(texts(), (Texts{u"a", u"\U0001F600", u"\U0001F600", u",", u"b"}));
+
+    // A surrogate names the code point of its own value, which only an unpaired one is.
+    fill({u"a\U0001F600b", {u'\xD83D', u'a'}});
+    EXPECT_FALSE(SplitTavroParByChars(std::set<char16_t>{u'\xDE00'}, false, *paragraph));
+    EXPECT_TRUE(SplitTavroParByChar(u'\xD83D', false, *paragraph));
+    EXPECT_EQ(texts(), (Texts{u"a\U0001F600b", u"\xD83D", u"a"}));
+}
+
 TEST_F(ParContent, EveryPieceOfAnItemWithTheIdZeroInheritsAsItDid) {
     fill({u"a", u"b,c"});
     at(0)->SetFontId(7);
@@ -242,13 +261,14 @@ TEST_F(ParContent, EveryPieceOfAnItemWithTheIdZeroInheritsAsItDid) {
 }
 
 TEST_F(ParContent, RandomParagraphsKeepTheirTextAndLookThroughSplittingAndCombining) {
+    constexpr std::u16string_view kPieces[] = {u"a", u"b", u",", u"日", u"\U00020000", u"\U0001F600"};
     std::mt19937 random(1);
     auto const below = [&](std::uint32_t limit) { return static_cast<std::uint32_t>(random() % limit); };
     for (int round = 0; round < 300; ++round) {
         fill({});
         for (std::uint32_t count = below(8); count > 0; --count) {
             CTavroParItem& item = *paragraph->AppendItem();
-            for (std::uint32_t length = below(5); length > 0; --length) item.GetTextRef() += u"ab,日"[below(4)];
+            for (std::uint32_t length = below(5); length > 0; --length) item.GetTextRef() += kPieces[below(6)];
             if (below(3) == 0) item.SetTextColor(below(2));
             if (below(3) == 0) item.SetFontSize(10.0 + below(2));
             if (below(6) == 0) item.SetInlineShapeID(1 + below(2));

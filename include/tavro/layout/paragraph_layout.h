@@ -69,11 +69,13 @@ public:
     bool hasTabOrInlineObj() const;
     static bool hasTabOrInlineObj(TavroRef paragraph);
 
-    /// Adds and empties items so that each word follows as many tabs as there are stops in the gap before it. An item
-    /// that starts with a tab counts as one tab; the paragraph's first word, and a word that shares its item with the
-    /// word before it, are left alone. The word after a list label counts the tab that layout puts after the label.
-    /// New tabs take `fontId` where the word has no font. False, and no change, while tab update is off, for the font
-    /// id 0, and without a paragraph.
+    /// Adds and erases tab characters so that each word follows as many as there are stops in the gap before it. The
+    /// gap runs to the word from the character after the word before (a label holds none), or from the start of the
+    /// line; after a label it also holds the tab that layout puts there, unless the list's model puts none. Missing
+    /// tabs go into a new item before the word's item; surplus ones are erased from the start of the gap, and the rest
+    /// of its text stays. The paragraph's first word, and a word that shares its item with the word before it, are
+    /// left alone. New tabs take `fontId` where the word has no font. False, and no change, while tab update is off,
+    /// for the font id 0, and without a paragraph.
     bool updateParContentTabs(std::uint32_t fontId);
     /// Off at first.
     void SetTabUpdateEnabled(bool enabled) noexcept { tabUpdateEnabled_ = enabled; }

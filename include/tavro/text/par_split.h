@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <set>
 
 #include "tavro/text/paragraph.h"
@@ -15,10 +16,16 @@ namespace tavro {
 /// when the interval is empty, is the whole text or passes its end.
 TAVRO_API int SplitTavroParByCharInterval(CTavroParagraph::ItemIterator item, std::size_t start, std::size_t count,
                                           CTavroParagraph& paragraph);
-/// Gives each run of those characters, or each one `separately`, an item of its own. Whether that made any item.
+/// Gives each run of those code points, or each one `separately`, an item of its own; a surrogate pair is never cut.
+/// Whether that made any item.
+TAVRO_API bool SplitTavroParByChars(std::set<char32_t> const& codePoints, bool separately, CTavroParagraph& paragraph);
+/// Each unit stands for the code point of its value, so a surrogate names only one that stands unpaired in the text.
 TAVRO_API bool SplitTavroParByChars(std::set<char16_t> const& characters, bool separately, CTavroParagraph& paragraph);
-TAVRO_API bool SplitTavroParByChar(char16_t character, bool separately, CTavroParagraph& paragraph);
-/// Gives each Chinese or Japanese character of the basic plane an item of its own.
+/// For a braced list, which would leave the choice between the two sets open.
+TAVRO_API bool SplitTavroParByChars(std::initializer_list<char32_t> codePoints, bool separately,
+                                    CTavroParagraph& paragraph);
+TAVRO_API bool SplitTavroParByChar(char32_t codePoint, bool separately, CTavroParagraph& paragraph);
+/// Gives each Chinese or Japanese character an item of its own, those outside the basic plane included.
 TAVRO_API void SplitTavroParByCJchar(CTavroParagraph& paragraph);
 /// Moves the text of each item that carries an inline shape into a new item after it.
 TAVRO_API void SplitTavroParByInlineObjects(CTavroParagraph& paragraph);
