@@ -1,9 +1,16 @@
 #include "core/object_id_map.h"
 
+#include <algorithm>
+
 namespace tavro {
 namespace {
 
 constexpr std::size_t kLargestGap = 1024;
+/// An array this short may be as empty as it likes.
+constexpr std::size_t kSmallestArray = 1024;
+/// Beyond that, at least one entry in so many holds an id, so that the array, which may have room for twice its
+/// length, takes no more than a tree would.
+constexpr std::size_t kSlotsPerId = 4;
 
 }  // namespace
 
@@ -21,21 +28,29 @@ std::uint32_t ObjectIdMap::idAfter(std::uint32_t id) const noexcept {
     return found == scattered_.end() ? 0 : found->first;
 }
 
-void ObjectIdMap::assign(std::uint32_t id, TavroRef reference) {
+bool ObjectIdMap::arrayCanReach(std::uint32_t id) const noexcept {
+    std::size_t const length = std::size_t{id} + 1;
     bool const belowScattered = scattered_.empty() || id < scattered_.begin()->first;
-    if (id >= sequential_.size() && id <= sequential_.size() + kLargestGap && belowScattered) {
-        sequential_.resize(std::size_t{id} + 1);
+    bool const filledEnough = length <= std::max(kSmallestArray, kSlotsPerId * (sequentialHeld_ + 1));
+    return length - sequential_.size() <= kLargestGap + 1 && belowScattered && filledEnough;
+}
+
+void ObjectIdMap::assign(std::uint32_t id, TavroRef reference) {
+    if (id >= sequential_.size() && arrayCanReach(id)) sequential_.resize(std::size_t{id} + 1);
+    if (id < sequential_.size()) {
+        TavroRef& entry = sequential_[id];
+        if (!entry) ++sequentialHeld_;
+        entry = reference;
+    } else {
+        scattered_[id] = reference;
     }
-    TavroRef& entry = id < sequential_.size() ? sequential_[id] : scattered_[id];
-    if (!entry) ++size_;
-    entry = reference;
 }
 
 void ObjectIdMap::erase(std::uint32_t id, TavroRef reference) noexcept {
     if (!reference || find(id) != reference) return;
-    --size_;
     if (id < sequential_.size()) {
         sequential_[id] = nullptr;
+        --sequentialHeld_;
     } else {
         scattered_.erase(id);
     }

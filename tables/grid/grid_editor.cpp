@@ -10,16 +10,24 @@ GridEditor::GridEditor(CTavroTable& table) : table_(table) {
 }
 
 CTDBObjectPtrT<CTavroCell> GridEditor::newCell(CTavroTable::const_iterator before) const {
-    Unfinished<CTavroCell> cell(new CTavroCell(table_.GetDocument()));
-    table_.InsertChild(cell.get(), before);
-    return adopt(cell.release());
+    return adopt(unfinishedCell(before).release());
 }
 
 TavroRef GridEditor::newCellLike(TavroRef model, std::uint32_t rowSpan) const {
-    auto const cell = newCell();
+    return adopt(unfinishedCellLike(model, rowSpan).release())->GetReference();
+}
+
+Unfinished<CTavroCell> GridEditor::unfinishedCellLike(TavroRef model, std::uint32_t rowSpan) const {
+    auto cell = unfinishedCell(table_.End());
     if (auto const source = openForRead<CTavroCell>(model)) cell->copyFormat(*source);
     cell->rowSpan_ = rowSpan;
-    return cell->GetReference();
+    return cell;
+}
+
+Unfinished<CTavroCell> GridEditor::unfinishedCell(CTavroTable::const_iterator before) const {
+    Unfinished<CTavroCell> cell(new CTavroCell(table_.GetDocument()));
+    table_.InsertChild(cell.get(), before);
+    return cell;
 }
 
 void GridEditor::removeCell(TavroRef cell) const {

@@ -20,6 +20,8 @@ public:
     CTDBObjectPtrT<CTavroCell> newCell(CTavroTable::const_iterator before) const;
     /// A new last child with the format of `model`, but that row span.
     TavroRef newCellLike(TavroRef model, std::uint32_t rowSpan) const;
+    /// The same, removed again unless it is released: for cells made before the grid changes.
+    Unfinished<CTavroCell> unfinishedCellLike(TavroRef model, std::uint32_t rowSpan) const;
 
     /// Removes the cell from the database, unless it has gone over to another table.
     void removeCell(TavroRef cell) const;
@@ -32,6 +34,7 @@ public:
     static CTavroPropertyMap& propertiesOf(CTavroCell& cell);
 
 private:
+    Unfinished<CTavroCell> unfinishedCell(CTavroTable::const_iterator before) const;
     bool owns(CTavroCell const& cell) const { return cell.GetOwnerRef() == table_.GetReference(); }
 
     CTavroTable& table_;

@@ -1,5 +1,7 @@
 // Merging, splitting and deleting cells.
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <unordered_set>
 
 #include "tables/grid/grid_editor.h"
@@ -67,41 +69,98 @@ void moveContent(TavroRef from, CTavroCell& to) {
     for (TavroRef const child : std::vector<TavroRef>(source->First(), source->End())) to.AddChild(child);
 }
 
-/// Splits a cell of one row: the new rows repeat the other cells, which grow to span them.
-void splitIntoNewRows(GridEditor const& editor, std::size_t row, std::size_t column, std::uint32_t count) {
-    Rows& rows = editor.rows();
-    TavroRef const cell = rows[row].cells[column];
-    Rows added(count - 1, rows[row]);
-    for (Row& copy : added) copy.cells[column] = editor.newCellLike(cell, 1);
-    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(row + 1), std::make_move_iterator(added.begin()),
-                std::make_move_iterator(added.end()));
-    for (TavroRef const other : rows[row].cells) {
-        if (other != cell) GridEditor::setRowSpan(other, rowSpanOf(other) + count - 1);
-    }
-}
+/// A split worked out on copies of the rows that the cell stands in, with cells of its own making. Only `apply` hands
+/// them to the table and changes the cells that the table holds, so that a failure on the way leaves the table whole.
+class CellSplit {
+public:
+    CellSplit(GridEditor const& editor, RowRange spanned, TavroRef cell)
+        : editor_(editor),
+          spanned_(spanned),
+          cell_(cell),
+          rows_(editor.rows().begin() + static_cast<std::ptrdiff_t>(spanned.first),
+                editor.rows().begin() + static_cast<std::ptrdiff_t>(spanned.end)),
+          parts_{cell} {}
 
-/// Splits a cell along the rows that it spans; answers the parts, top down.
-std::vector<TavroRef> splitAlongRows(GridEditor const& editor, RowRange spanned, TavroRef cell) {
-    std::vector<TavroRef> parts{cell};
-    while (parts.size() < spanned.size()) parts.push_back(editor.newCellLike(cell, 1));
-    GridEditor::setRowSpan(cell, 1);
-    for (std::size_t part = 1; part < parts.size(); ++part) {
-        std::ranges::replace(editor.rows()[spanned.first + part].cells, cell, parts[part]);
+    /// The cell's one row becomes `count` rows, which repeat the other cells; those grow to span them.
+    void intoNewRows(std::size_t column, std::uint32_t count) {
+        Rows added(count - 1, rows_.front());
+        for (Row& copy : added) copy.cells[column] = parts_.emplace_back(newCellLike(cell_, 1).GetReference());
+        rows_.insert(rows_.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+        std::ranges::copy_if(rows_.front().cells, std::back_inserter(grown_),
+                             [&](TavroRef other) { return other != cell_; });
     }
-    return parts;
-}
 
-/// The new cells stand in all the rows that `cell` spans.
-void splitIntoColumns(GridEditor const& editor, std::size_t row, TavroRef cell, std::uint32_t count) {
-    RowRange const spanned = rowsHolding(editor.rows(), row, cell);
-    openForWrite<CTavroCell>(cell)->SetCellWidth(widthOf(cell) / count);
-    std::vector<TavroRef> added(count - 1);
-    std::ranges::generate(added, [&] { return editor.newCellLike(cell, spanned.size()); });
-    for (std::size_t holder = spanned.first; holder < spanned.end; ++holder) {
-        std::vector<TavroRef>& cells = editor.rows()[holder].cells;
-        cells.insert(std::ranges::find(cells, cell) + 1, added.begin(), added.end());
+    /// The cell keeps the first of the rows that it spans; each of the others gets a cell of its own.
+    void alongRows() {
+        for (std::size_t part = 1; part < rows_.size(); ++part) {
+            parts_.push_back(newCellLike(cell_, 1).GetReference());
+            std::ranges::replace(rows_[part].cells, cell_, parts_.back());
+        }
+        spanEnds_ = true;
     }
-}
+
+    /// Each part shares its width with new cells after it, which stand in all the rows that it spans.
+    void intoColumns(std::uint32_t count) {
+        for (std::size_t part = 0; part < parts_.size(); ++part) {
+            TavroRef const cell = parts_[part];
+            double const width = widthOf(cell) / count;
+            RowRange const spanned = rowsHolding(rows_, part, cell);
+            std::vector<TavroRef> added(count - 1);
+            std::ranges::generate(added, [&] {
+                CTavroCell& made = newCellLike(cell, spanned.size());
+                made.SetCellWidth(width);
+                return made.GetReference();
+            });
+            for (std::size_t holder = spanned.first; holder < spanned.end; ++holder) {
+                std::vector<TavroRef>& cells = rows_[holder].cells;
+                cells.insert(std::ranges::find(cells, cell) + 1, added.begin(), added.end());
+            }
+            if (part == 0) {
+                width_ = width;
+            } else {
+                openForWrite<CTavroCell>(cell)->SetCellWidth(width);
+            }
+        }
+    }
+
+    void apply() {
+        // With a history, the first change of a cell takes its snapshot, which may fail as well.
+        for (TavroRef const cell : grown_) claim(cell);
+        if (spanEnds_ || width_) claim(cell_);
+        Rows& rows = editor_.rows();
+        rows.reserve(rows.size() + rows_.size() - spanned_.size());
+
+        // Nothing fails from here on.
+        std::uint32_t const addedRows = static_cast<std::uint32_t>(rows_.size()) - spanned_.size();
+        for (TavroRef const cell : grown_) GridEditor::setRowSpan(cell, rowSpanOf(cell) + addedRows);
+        if (spanEnds_) GridEditor::setRowSpan(cell_, 1);
+        if (width_) openForWrite<CTavroCell>(cell_)->SetCellWidth(*width_);
+        auto const kept = rows_.begin() + spanned_.size();
+        std::move(rows_.begin(), kept, rows.begin() + static_cast<std::ptrdiff_t>(spanned_.first));
+        rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(spanned_.end), std::make_move_iterator(kept),
+                    std::make_move_iterator(rows_.end()));
+        for (Unfinished<CTavroCell>& cell : made_) adopt(cell.release());
+    }
+
+private:
+    CTavroCell& newCellLike(TavroRef model, std::uint32_t rowSpan) {
+        return *made_.emplace_back(editor_.unfinishedCellLike(model, rowSpan));
+    }
+
+    static void claim(TavroRef cell) {
+        if (auto const opened = openForWrite<CTavroCell>(cell)) TDBAssertWriteAllowed(opened.get());
+    }
+
+    GridEditor const& editor_;
+    RowRange const spanned_;
+    TavroRef const cell_;
+    Rows rows_;                    ///< The rows from the first that the cell spans, as they will be.
+    std::vector<TavroRef> parts_;  ///< The cell and the new ones that take its place in the rows after its first.
+    std::vector<Unfinished<CTavroCell>> made_;
+    std::vector<TavroRef> grown_;  ///< Other cells of the table that come to span the new rows.
+    bool spanEnds_ = false;
+    std::optional<double> width_;  ///< The cell's own width after the split.
+};
 
 }  // namespace
 
@@ -144,17 +203,12 @@ bool CTavroTable::SplitCell(std::uint32_t row, std::uint32_t column, std::uint32
     if (rows == 0) return true;
 
     RowRange const spanned = rowsHolding(rows_, row, cell);
-    std::vector<TavroRef> parts{cell};
-    if (rows > 1 && spanned.size() == 1) {
-        splitIntoNewRows(editor, row, column, rows);
-        while (parts.size() < rows) parts.push_back(rows_[row + parts.size()].cells[column]);
-    } else if (rows > 1) {
-        if (spanned.size() != rows) return false;
-        parts = splitAlongRows(editor, spanned, cell);
-    }
-    for (std::size_t part = 0; columns > 1 && part < parts.size(); ++part) {
-        splitIntoColumns(editor, spanned.first + part, parts[part], columns);
-    }
+    if (rows > 1 && spanned.size() > 1 && spanned.size() != rows) return false;
+    CellSplit split(editor, spanned, cell);
+    if (rows > 1 && spanned.size() == 1) split.intoNewRows(column, rows);
+    if (rows > 1 && spanned.size() > 1) split.alongRows();
+    if (columns > 1) split.intoColumns(columns);
+    split.apply();
     return true;
 }
 

@@ -11,8 +11,10 @@
 #include <set>
 
 #include "support/every_kind.h"
+#include "support/tables.h"
 #include "support/trace_capture.h"
 #include "tavro/app/application.h"
+#include "tavro/core/document_ex.h"
 #include "tavro/layout/paginator.h"
 
 namespace {
@@ -194,6 +196,76 @@ TEST(FailingAllocations, EveryFailureLeavesNoObjectAndTheNextDocumentWorks) {
     }
     EXPECT_GT(failing, 1000U) << "the document's life takes so few allocations";
     RecordProperty("allocations", static_cast<int>(failing - 1));
+}
+
+/// What a failed change of the table must leave as it was.
+struct TableState {
+    TextRows texts;
+    std::vector<std::vector<double>> widths;
+    bool operator==(TableState const&) const = default;
+};
+
+TableState stateOf(CTavroTable const& table) {
+    TableState state{textsOf(table), {}};
+    for (std::uint32_t row = 0; row < table.GetRows(); ++row) state.widths.push_back(widthsOf(table, row));
+    return state;
+}
+
+TEST(FailingAllocations, ASplitCellIsSplitOrLeftAsItWas) {
+    struct Split {
+        char const* name;
+        TextRows before;
+        bool mergeLastColumn;
+        std::uint32_t row, column, columns, rows;
+        TextRows after;
+    };
+    Split const splits[] = {
+        {"into new rows and columns", {"a|b"}, false, 0, 0, 3, 2, {"a|||b", "|||b"}},
+        {"along the rows it spans, and into columns", {"a|b", "c|d"}, true, 0, 1, 2, 2, {"a|b\nd|", "c||"}},
+        {"into columns in all the rows it spans", {"a|b", "c|d"}, true, 1, 1, 3, 1, {"a|b\nd||", "c|b\nd||"}},
+    };
+    std::size_t const objectsBefore = vaultbase::CountLiveObjects();
+    for (auto const& split : splits) {
+        for (bool const tracked : {false, true}) {
+            SCOPED_TRACE(testing::Message() << split.name << (tracked ? ", with a history" : ""));
+            std::size_t failing = 1;
+            for (;; ++failing) {
+                auto const transaction = Transaction::StartTransaction();
+                CTavroDocBase plain;
+                CTavroDocBaseEx history;
+                CTavroDocBase& document = tracked ? history : plain;
+                auto table = newTable(document, split.before);
+                if (split.mergeLastColumn) table->MergeCells({table->GetCellRef(0, 1), table->GetCellRef(1, 1)});
+                history.EndStep();
+                TableState const before = stateOf(*table);
+
+                bool done = false;
+                bool threw = false;
+                allocations = 0;
+                failingAllocation = failing;
+                try {
+                    done = table->SplitCell(split.row, split.column, split.columns, split.rows);
+                } catch (std::exception const&) {
+                    threw = true;
+                }
+                failingAllocation = 0;
+                bool const met = allocations >= failing;
+
+                ASSERT_TRUE(spansAgreeWithRows(*table)) << "after the failure of allocation " << failing;
+                if (threw) {
+                    ASSERT_EQ(stateOf(*table), before) << "after the failure of allocation " << failing;
+                } else {
+                    ASSERT_TRUE(done);
+                    ASSERT_EQ(textsOf(*table), split.after);
+                }
+                table.Close();
+                document.CloseDocument();
+                ASSERT_EQ(vaultbase::CountLiveObjects(), objectsBefore);
+                if (!met) break;
+            }
+            EXPECT_GT(failing, 10U) << "the split takes so few allocations";
+        }
+    }
 }
 
 TEST(FailingAllocations, TheApplicationMakesAWholeDocumentOrNoneAndSaysSo) {
