@@ -122,9 +122,9 @@ public:
 
     // Text. tavro/text/par_split.h cuts it into more items.
 
-    /// Replaces `text` with that of all items. With font marks, an item that itself sets a symbol font starts with "<‽",
-    /// the font's name and ">", and its characters at U+F020 to U+F0FF come as the font's own codes, U+0020 to U+00FF.
-    /// Every other private-use character is left out.
+    /// Replaces `text` with that of all items. With font marks, an item that itself sets a symbol font starts with
+    /// "<‽", the font's name and ">", and its characters at U+F020 to U+F0FF come as the font's own codes, U+0020 to
+    /// U+00FF. Every other private-use character is left out.
     void GetText(std::u16string& text, bool withFontMarks = false) const;
     /// Appends the text from `from` up to and including the character at `to`. False, and nothing appended, when they
     /// are not this paragraph's or out of order. Throws `std::out_of_range` when `from` lies beyond its item's text.
