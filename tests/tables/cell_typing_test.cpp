@@ -177,7 +177,10 @@ ColumnCase const kColumns[] = {
      {"1899-12-31T09:05:07.500|h:mm:ss.0;@", "1899-12-31T23:00:00.000|h:mm:ss.0;@"}},
     {"Thousandths", {"9:05:07.123"}, {"1899-12-31T09:05:07.123|h:mm:ss.000;@"}},
     {"APointWithoutDecimals", {"200.", "+3."}, {"200|0.", "3|0."}},
-    {"BeyondTheRangeOfADouble", {"2e5022", "3E-5000", std::string(400, '9')}, {"text", "text", "text"}},
+    {"AboveTheRangeOfADouble", {"2e5022", "-1.5E+400", std::string(400, '9')}, {"text", "text", "text"}},
+    {"BelowTheRangeOfADouble",
+     {"2E-567", ".5E-11234", "0." + std::string(400, '0') + "1"},
+     {"2E-567|0E+000", "0.5E-11234|0.0E+00000", "0." + std::string(400, '0') + "1|0." + std::string(401, '0')}},
 };
 
 class CellTypingOfAColumn : public CellTyping, public testing::WithParamInterface<ColumnCase> {};
