@@ -263,6 +263,38 @@ TEST_F(CellTyping, TheFirstColumnLosesADraw) {
     EXPECT_THAT(results(*table, 1), ElementsAre("1|0", "2.5|0.0", "3.5|0.0"));
 }
 
+struct ColumnRuleCase {
+    char const* name;
+    TextRows rows;
+    std::uint32_t column;
+    Texts expected;
+};
+
+TextRows const kCodes = {"A1|D4", "B2|E5", "C3|F6", "1.5|2.5"};
+/// The middle column writes its thousands with a space, unlike the other two. The third row of the irregular grid is
+/// short of a cell.
+TextRows const kRegularGrid = {"1,234.5|1 234.5|1,234.5", "2.5|2.5|2.5", "3.5|3.5|3.5", "4.5|4.5|4.5"};
+TextRows const kIrregularGrid = {"1,234.5|1 234.5|1,234.5", "2.5|2.5|2.5", "3.5|3.5", "4.5|4.5|4.5"};
+
+ColumnRuleCase const kColumnRules[] = {
+    {"NumbersAmongCodesOfTheFirstColumn", kCodes, 0, {"text", "text", "text", "text"}},
+    {"NumbersAmongCodesOfALaterColumn", kCodes, 1, {"text", "text", "text", "2.5|0.0"}},
+    {"AColumnOfARegularGridThatContradicts", kRegularGrid, 1, {"text", "text", "text", "text"}},
+    {"AColumnOfAnIrregularGridThatContradicts", kIrregularGrid, 1, {"text", "2.5|0.0", "3.5|0.0", "4.5|0.0"}},
+};
+
+class CellTypingOfATable : public CellTyping, public testing::WithParamInterface<ColumnRuleCase> {};
+
+TEST_P(CellTypingOfATable, TurnsTheNumbersOfSomeColumnsIntoText) {
+    auto const table = newTable(document, GetParam().rows);
+    addSection(document)->AddShape(table.get());
+    runPasses();
+    EXPECT_EQ(results(*table, GetParam().column), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, CellTypingOfATable, testing::ValuesIn(kColumnRules),
+                         [](auto const& each) { return each.param.name; });
+
 TEST_F(CellTyping, ACellThatSpansRowsIsConvertedOnceAndADateGivesItsSerial) {
     auto const table = addTable({{"50%", ""}, {"31/12/2020", "01/02/2020"}});
     ASSERT_TRUE(table->MergeCells({table->GetCellRef(0, 0), table->GetCellRef(1, 0)}));
