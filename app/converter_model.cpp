@@ -28,8 +28,10 @@ bool CTavroConverterModel::CloseModel() {
 
 void CTavroConverterModel::CopyObject(CTDBObject const& source, CopyObjectDetails details) {
     attempt([&] {
+        TDBAssertWriteAllowed(this);
+        CTavroModelBase::CopyObject(source, details);
+        // Throws for a plain model root, which has given all that it holds.
         auto const& other = beginCopyFrom<CTavroConverterModel>(source);
-        CTavroModelBase::CopyObject(other, details);
         language_ = other.language_;
         rootContent_ = other.rootContent_;
         setDefaultSection(other.GetDefaultSection());

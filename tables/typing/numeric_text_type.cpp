@@ -1,6 +1,7 @@
 #include "tavro/tables/numeric_text_type.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "tables/typing/characters.h"
@@ -44,8 +45,30 @@ bool isRed(std::uint32_t color) {
     return (color & kColorBits) == kRed;
 }
 
-/// Whether the value, such as "2e5022", lies beyond what a double holds, where a spreadsheet would read no number.
-bool isOutOfRange(std::u16string_view value) {
+/// The power of ten of a number's leading digit: 2 for "123.4", -2 for "0.05", -567 for "2E-567"; none for a zero. Of
+/// the exponent only the first 18 digits count: they make a power that no mantissa could outweigh, of the same sign.
+std::optional<std::int64_t> orderOf(std::u16string_view number) {
+    constexpr std::size_t kExponentDigitsThatCount = 18;
+    std::size_t const exponentAt = std::min(number.find_first_of(u"Ee"), number.size());
+    std::u16string_view const mantissa = number.substr(0, exponentAt);
+    std::size_t const leading = mantissa.find_first_of(u"123456789");
+    if (leading == kNowhere) return std::nullopt;
+    std::size_t const point = std::min(mantissa.find(u'.'), mantissa.size());
+    auto order = static_cast<std::int64_t>(point) - static_cast<std::int64_t>(leading) - (leading < point ? 1 : 0);
+
+    std::u16string_view exponent = number.substr(std::min(exponentAt + 1, number.size()));
+    bool const negative = exponent.starts_with(u'-');
+    if (negative || exponent.starts_with(u'+')) exponent.remove_prefix(1);
+    std::int64_t power = 0;
+    for (char16_t const digit : leadingDigits(exponent).substr(0, kExponentDigitsThatCount)) {
+        power = power * 10 + (digit - u'0');
+    }
+    return order + (negative ? -power : power);
+}
+
+/// Whether the value, such as "2e5022", is too large for a double, where a spreadsheet would read no number. One that
+/// is too small, such as "2E-567", is no such case: a spreadsheet reads it as 0.
+bool isTooLarge(std::u16string_view value) {
     std::string narrow;
     narrow.reserve(value.size());
     for (char16_t const character : value) {
@@ -53,7 +76,12 @@ bool isOutOfRange(std::u16string_view value) {
         narrow.push_back(static_cast<char>(character));
     }
     double number = 0.0;
-    return std::from_chars(narrow.data(), narrow.data() + narrow.size(), number).ec == std::errc::result_out_of_range;
+    if (std::from_chars(narrow.data(), narrow.data() + narrow.size(), number).ec != std::errc::result_out_of_range) {
+        return false;
+    }
+    // Beyond the range of a double lie numbers above about 1.8e308 and below about 5e-324; the leading digit tells.
+    auto const order = orderOf(value);
+    return order && *order >= 0;
 }
 
 }  // namespace
@@ -80,7 +108,7 @@ bool CTavroNumericTextType::GenerateValueAndFormat() {
     if (value_.size() > 1 && value_.back() == u'.') value_.pop_back();
     ConvertPercentageValue();
     ConvertExponent();
-    if (isOutOfRange(value_)) return refuse();
+    if (isTooLarge(value_)) return refuse();
     generated_ = GenerateFormat();
     return generated_;
 }

@@ -80,5 +80,29 @@ TEST_F(Model, KeepsTheLastDateOfANameAndCopiesOnlyPartOfWhatItKnows) {
     EXPECT_TRUE(copy->GetDocInfoDictionary().empty());
 }
 
+/// A model root without content or language.
+struct PlainModel : CTavroModelBase {
+    explicit PlainModel(CTavroDocBase* document) : CTavroModelBase(document, Kind::ConverterModel) {}
+};
+
+TEST_F(Model, CopiesFromAPlainModelRootWhatThatHolds) {
+    auto const plain = adopt(new PlainModel(nullptr));
+    plain->CopyObject(*model(), Details::SameDocument);
+    auto const copy = adopt(CTavroConverterModel::CreateConverterModel(nullptr, Kind::ConverterModel));
+    copy->SetDocumentLanguage(7);
+
+    copy->CopyObject(*plain, Details::SameDocument);
+    EXPECT_EQ(copy->GetDefaultParStyle(), model()->GetDefaultParStyle());
+    EXPECT_EQ(copy->GetFontCollection(), model()->GetFontCollection());
+    EXPECT_EQ(copy->GetParStyleCollection(), model()->GetParStyleCollection());
+    EXPECT_EQ(copy->GetDefaultSection(), nullptr);
+    EXPECT_EQ(copy->GetRootContentColl(), nullptr);
+    EXPECT_EQ(copy->GetDocumentLanguage(), 7U);
+
+    auto const fresh = adopt(CTavroConverterModel::CreateConverterModel(nullptr, Kind::ConverterModel));
+    fresh->CopyObject(*topic(), Details::SameDocument);
+    EXPECT_EQ(fresh->GetFontCollection(), nullptr);
+}
+
 }  // namespace
 }  // namespace tavro::test

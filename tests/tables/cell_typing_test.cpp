@@ -177,7 +177,10 @@ ColumnCase const kColumns[] = {
      {"1899-12-31T09:05:07.500|h:mm:ss.0;@", "1899-12-31T23:00:00.000|h:mm:ss.0;@"}},
     {"Thousandths", {"9:05:07.123"}, {"1899-12-31T09:05:07.123|h:mm:ss.000;@"}},
     {"APointWithoutDecimals", {"200.", "+3."}, {"200|0.", "3|0."}},
-    {"BeyondTheRangeOfADouble", {"2e5022", "3E-5000", std::string(400, '9')}, {"text", "text", "text"}},
+    {"AboveTheRangeOfADouble", {"2e5022", "-1.5E+400", std::string(400, '9')}, {"text", "text", "text"}},
+    {"BelowTheRangeOfADouble",
+     {"2E-567", ".5E-11234", "0." + std::string(400, '0') + "1"},
+     {"2E-567|0E+000", "0.5E-11234|0.0E+00000", "0." + std::string(400, '0') + "1|0." + std::string(401, '0')}},
 };
 
 class CellTypingOfAColumn : public CellTyping, public testing::WithParamInterface<ColumnCase> {};
@@ -259,6 +262,38 @@ TEST_F(CellTyping, TheFirstColumnLosesADraw) {
     EXPECT_THAT(results(*table, 0), testing::Each("text"));
     EXPECT_THAT(results(*table, 1), ElementsAre("1|0", "2.5|0.0", "3.5|0.0"));
 }
+
+struct ColumnRuleCase {
+    char const* name;
+    TextRows rows;
+    std::uint32_t column;
+    Texts expected;
+};
+
+TextRows const kCodes = {"A1|D4", "B2|E5", "C3|F6", "1.5|2.5"};
+/// The middle column writes its thousands with a space, unlike the other two. The third row of the irregular grid is
+/// short of a cell.
+TextRows const kRegularGrid = {"1,234.5|1 234.5|1,234.5", "2.5|2.5|2.5", "3.5|3.5|3.5", "4.5|4.5|4.5"};
+TextRows const kIrregularGrid = {"1,234.5|1 234.5|1,234.5", "2.5|2.5|2.5", "3.5|3.5", "4.5|4.5|4.5"};
+
+ColumnRuleCase const kColumnRules[] = {
+    {"NumbersAmongCodesOfTheFirstColumn", kCodes, 0, {"text", "text", "text", "text"}},
+    {"NumbersAmongCodesOfALaterColumn", kCodes, 1, {"text", "text", "text", "2.5|0.0"}},
+    {"AColumnOfARegularGridThatContradicts", kRegularGrid, 1, {"text", "text", "text", "text"}},
+    {"AColumnOfAnIrregularGridThatContradicts", kIrregularGrid, 1, {"text", "2.5|0.0", "3.5|0.0", "4.5|0.0"}},
+};
+
+class CellTypingOfATable : public CellTyping, public testing::WithParamInterface<ColumnRuleCase> {};
+
+TEST_P(CellTypingOfATable, TurnsTheNumbersOfSomeColumnsIntoText) {
+    auto const table = newTable(document, GetParam().rows);
+    addSection(document)->AddShape(table.get());
+    runPasses();
+    EXPECT_EQ(results(*table, GetParam().column), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, CellTypingOfATable, testing::ValuesIn(kColumnRules),
+                         [](auto const& each) { return each.param.name; });
 
 TEST_F(CellTyping, ACellThatSpansRowsIsConvertedOnceAndADateGivesItsSerial) {
     auto const table = addTable({{"50%", ""}, {"31/12/2020", "01/02/2020"}});

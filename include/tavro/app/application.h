@@ -3,6 +3,9 @@
 //
 // Any number of threads may convert at once, each with its own documents. Only `Terminate`, `UnloadFilters` and
 // deleting the application need the other threads to be done.
+//
+// Loading the library only constructs its global objects. It has no entry point of its own, and so turns off no
+// notifications of threads: the system sends a shared library none.
 #pragma once
 
 #include <memory>
@@ -78,6 +81,7 @@ public:
     /// The renderer of that id, which stays its module's, or null.
     virtual CTavroRender* GetTavroRender(char16_t const* id);
 
+    /// The detector of the process, never null; an application made after an earlier one was deleted answers it too.
     LanguageDetector* GetLanguageDetector() noexcept;
     /// Copies the record for the calling thread's conversions; null takes it back.
     void SetConversionThreadContext(SSynckedData const* context);

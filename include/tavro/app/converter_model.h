@@ -61,7 +61,8 @@ public:
     void DocumentCreator(std::u16string const& creator) { write(creator_) = creator; }
 
     /// Also shares the source's content and default section and takes its numeric language; the detected language, the
-    /// target format, the information and the creator are not copied. Swallows failures.
+    /// target format, the information and the creator are not copied. From a plain `CTavroModelBase` only what that
+    /// holds is copied. Swallows failures.
     void CopyObject(CTDBObject const& source, CopyObjectDetails details) override;
     CTDBObject* backupCopy() const override;
     /// The `CTavroTopic`.

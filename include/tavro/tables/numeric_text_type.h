@@ -11,7 +11,10 @@ public:
     CTavroTextType* Clone() const override;
     void Clear() override;
     /// A text that is no number under the delimiters held turns the type into general text, mostly with the answer
-    /// false: look at `Type` before using the value. A percentage's value is the fraction, with at least six decimals.
+    /// false: look at `Type` before using the value. So does a number too large for a double, such as "2e5022"; one
+    /// too small for it, such as "2E-567", stays a number and keeps its text as its value, which a spreadsheet reads
+    /// as 0 or as written. A percentage's value is the fraction with every digit of the text and at least six
+    /// decimals: "12.5" gives "0.125000", and "12.3456789" gives "0.123456789", not "0.123457".
     bool GenerateValueAndFormat() override;
 
     NumericDelimiters GetNumericDelimiters() const { return delimiters_; }

@@ -29,7 +29,8 @@ public:
     };
 
     /// Cells are met row by row, and a cell that spans rows once in each. False when the operation stopped the walk, or
-    /// when `root` or `operation` is null.
+    /// when `root` or `operation` is null. Below `root`, a reference whose object is gone, such as a stale cell in a
+    /// table, is passed over and the walk goes on.
     bool Traverse(void const* root, Operation* operation, OperationData* data);
     /// Applies the operation, whatever its object type, to the cell at entry `column` of every row that has one.
     bool TraverseColumn(CTavroTable const* table, std::uint32_t column, Operation* operation, OperationData* data);

@@ -81,7 +81,8 @@ public:
     /// The second pass: gathers how the cells write numbers, dates and times. Does nothing unless `root` is a model.
     void ConsolidateTypes(void const* root);
     /// The third pass: decides the delimiters and the date order, and writes the values and formats of numbers, dates
-    /// and times. Does nothing unless `root` is a model.
+    /// and times. Does nothing unless `root` is a model. A date with a day that its month does not have, such as
+    /// "29/02/2021" where the days come first, gets no value and no format.
     void ApplyTypesToCells(void const* root);
 
     /// The type of one text, never null; the caller owns it. General text comes without a value or a colour.

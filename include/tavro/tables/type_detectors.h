@@ -18,7 +18,8 @@ public:
 
 /// Numbers, percentages and amounts in EUR, INR, CNY, JPY, SEK, USD or VEF, as a `CTavroNumericTextType`: "-1.234,5",
 /// "(1,234)", "12,5 %", "€ 5", "5 USD", "1.5E3". A separator whose role one text cannot tell is left ambiguous. Groups
-/// of three digits are not asked of what follows the last space, so "1 23" and "1 234 56" are numbers too.
+/// of three digits are not asked of what follows the last space, so "1 23" and "1 234 56" are numbers too. An amount
+/// has no exponent, since its format could not show one: "$1.5E+3" is no number.
 class TAVRO_API CNumericDetector : public CTypeDetectorBase {
 public:
     CTavroTextType* Detect(char16_t const* text, std::uint32_t color) override;
