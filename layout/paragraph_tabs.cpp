@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "tavro/core/object_ptr.h"
 #include "tavro/core/tracer.h"
@@ -125,7 +126,7 @@ private:
     std::ptrdiff_t countTabs(TextPlace const& from, TextPlace const& to) const {
         std::ptrdiff_t tabs = 0;
         forEachStretch(from, to, [&](ItemPlace, std::u16string const& text, std::size_t first, std::size_t last) {
-            tabs += std::count(text.begin() + first, text.begin() + last, u'\t');
+            tabs += std::ranges::count(std::u16string_view(text).substr(first, last - first), u'\t');
             return true;
         });
         return tabs;
