@@ -34,6 +34,15 @@ bool endsInMultiLineCaption(std::span<HeaderRow const> header) {
            header.back().cells.front().text.find(u'\n') != std::u16string::npos;
 }
 
+/// The rows of one cell at the top, and the framed bar that may follow them: a title above the header. Rows above
+/// `widestRow` have fewer cells; `firstRow` is below it when it is a framed bar.
+std::size_t titleRowsOf(Rows const& rows, std::size_t widestRow, std::size_t firstRow) {
+    std::size_t title = 0;
+    while (title < widestRow && rows[title].cells.size() == 1) ++title;
+    if (title == widestRow && firstRow != widestRow) title += std::max<std::size_t>(maxRowSpanOf(rows[widestRow]), 1);
+    return std::min(title, firstRow);
+}
+
 template <class Counts>
 void addCounts(Counts& sums, Counts const& counts) {
     for (auto const& [value, count] : counts) sums[value] += count;
@@ -56,6 +65,7 @@ CTavroTableColumns::CTavroTableColumns(CTavroTable const* table, CTavroTableColu
     kind_ = isRegular(rows, widestRow) ? Kind::Regular : Kind::Irregular;
     firstStatisticsRow_ = findFirstStatisticsRow(rows, widestRow);
     rowCount_ = rows.size();
+    titleRows_ = skippedTitle_ ? headerStart : titleRowsOf(rows, widestRow, firstStatisticsRow_);
     for (TavroRef const cell : rows[firstStatisticsRow_].cells) columns_.emplace_back().width = widthOf(cell);
     headerRows_ = detectHeader(rows, headerStart, firstStatisticsRow_, columns_);
     multiLineCaption_ = endsInMultiLineCaption(headerRows_);

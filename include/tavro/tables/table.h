@@ -149,7 +149,9 @@ public:
     bool GetEarlyTableMergeHelp(CTavroTable const* other, std::uint64_t& commonHeaderRows, bool& numberingContinues);
     /// Appends the rows of `tables`, drops filler rows at the seams, and hides the lines there unless the tables are
     /// ruled throughout. `dropRepeatedHeaders` acts on each table that repeats the header, provided that the table last
-    /// given to `CanMergeWith` does. The cost follows the rows appended, not the length of this table.
+    /// given to `CanMergeWith` does. A title above this table's header stays where it is, and the lines under the
+    /// title and under a repeated header are no lines between rows. The cost follows the rows appended, not the length
+    /// of this table.
     void MergeTable(std::vector<TavroRef> const& tables, bool dropRepeatedHeaders);
 
     /// Only a floating table (wrapping type 1) can be placed by its X offset or choose its anchoring.
