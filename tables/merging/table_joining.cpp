@@ -82,7 +82,7 @@ bool hasAnyLine(Row const& row, Side side) {
 }
 
 /// Whether the two tables meet in rows of equally many cells with no line between them.
-bool isOpenSeam(Rows const& above, Rows const& below) {
+bool isOpenSeam(Rows const& above, std::span<Row const> below) {
     if (above.empty() || below.empty()) return false;
     std::size_t const entries = above.back().cells.size();
     return entries == below.front().cells.size() && entries != 1 && !hasAnyLine(above.back(), Side::LowerLine) &&
@@ -97,7 +97,7 @@ bool cellWidthsAgree(Row const& a, Row const& b) {
 
 /// Gets rid of one filler row at an open seam: deletes the table's last row, or else answers 1 for the first of `below`
 /// to be left out.
-std::size_t dropFillerAtSeam(GridEditor const& editor, Rows const& below, double tableWidth) {
+std::size_t dropFillerAtSeam(GridEditor const& editor, std::span<Row const> below, double tableWidth) {
     if (isFiller(editor.rows().back(), tableWidth)) {
         editor.deleteRow(editor.rows().size() - 1);
         return 0;
@@ -239,8 +239,12 @@ void CTavroTable::MergeTable(std::vector<TavroRef> const& tables, bool dropRepea
         if (!canTakeRows(*this, *next)) continue;  // It was listed twice.
         Rows const& given = next->GetRowRecords();
         std::size_t skipped = repeatedRows;
-        if (repeatsFiller && hasFillerUnderHeader(given, repeatedRows, width)) ++skipped;
-        if (skipped == 0 && isOpenSeam(rows_, given)) skipped = dropFillerAtSeam(editor, given, width);
+        auto const belowHeader = std::span(given).subspan(std::min(skipped, given.size()));
+        if (repeatsFiller && hasFillerUnderHeader(given, repeatedRows, width)) {
+            ++skipped;
+        } else if (isOpenSeam(rows_, belowHeader)) {
+            skipped += dropFillerAtSeam(editor, belowHeader, width);
+        }
         std::size_t const seam = rows_.size();
         takeRows(*this, seam, *next, skipped);
         statistics().MergeFrom(next.get());

@@ -182,6 +182,24 @@ TEST_F(Pages, OfAnotherTableDoNotMergeWhateverTitleStandsAbove) {
     }
 }
 
+TEST_F(Pages, LoseTheFillerRowThatEndsAPageBeforeTheRepeatedHeader) {
+    TextRows const filler{"||||"};
+    for (Title const title : {Title::None, Title::Line}) {
+        SCOPED_TRACE(titleRowsOf(title));
+        HeaderKind const& header = kHeaders[0];
+        auto const table = page(header, title, Lines::None, salesRows(1, 25) + filler, kWidthsOfPage[0]);
+        auto const second = page(header, Title::None, Lines::None, salesRows(26, 50) + filler, kWidthsOfPage[1]);
+        auto const third = page(header, Title::None, Lines::None, salesRows(51, 60), kWidthsOfPage[2]);
+        ASSERT_TRUE(continues(*table, *second, false) && continues(*table, *third, false));
+        table->MergeTable({second->GetReference(), third->GetReference()}, true);
+        TextRows const top = title == Title::Line ? TextRows{"Sales by region"} : TextRows{};
+        EXPECT_EQ(textsOf(*table), top + header.rows + salesRows(1, 60));
+        EXPECT_TRUE(spansAgreeWithRows(*table));
+        second->RemoveObject();
+        third->RemoveObject();
+    }
+}
+
 TEST_F(Pages, CountRowNumbersAsIfTheTitleWereNotThere) {
     // Three rows without numbers and a header above twelve numbered rows are few enough, a title aside.
     TextRows numbered = TextRows{"No|Item"} + repeated(3, "900|nut");
