@@ -136,6 +136,8 @@ public:
 
     // Joining tables. The table that gives its rows is left with references to cells that it no longer owns: remove it.
     // A table takes no rows from itself, from a table that it lies in, or from one that has given its rows already.
+    // An empty filler row is as wide as the table and holds no text in any cell. A cell that holds a shape, as a child
+    // or inline in a paragraph, is not empty, so that a row that holds only pictures is never dropped.
 
     /// Puts the rows of `other` before `row`, or at the end. A cell that spans across the place is cut in two.
     /// `fitSingleCellRows` widens each row of one unwrapped cell to a column edge of the other table. `joinAtSeam`
