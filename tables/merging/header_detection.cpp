@@ -139,8 +139,8 @@ std::optional<std::int32_t> integerAt(Row const& row, std::size_t entry) {
 }
 
 /// Answers how many rows, counted up from the last one, hold consecutive numbers, also when they are too few to make
-/// the column a numbering column.
-std::size_t detectNumbering(Rows const& rows, std::size_t entry, std::size_t headerRows, Column& column) {
+/// the column a numbering column. `rowsAbove` is how many rows the header and a title above it take.
+std::size_t detectNumbering(Rows const& rows, std::size_t entry, std::size_t rowsAbove, Column& column) {
     constexpr std::size_t kConvincingRun = 20;
     constexpr std::size_t kShortestRun = 3;
     constexpr std::size_t kUnnumberedRowsLimit = 5;
@@ -148,7 +148,7 @@ std::size_t detectNumbering(Rows const& rows, std::size_t entry, std::size_t hea
     if (!last) return 0;
     std::size_t run = 1;
     while (run < rows.size() && integerAt(rows[rows.size() - 1 - run], entry) == *last - std::int64_t(run)) ++run;
-    if (run >= kConvincingRun || (run >= kShortestRun && headerRows + kUnnumberedRowsLimit + run > rows.size())) {
+    if (run >= kConvincingRun || (run >= kShortestRun && rowsAbove + kUnnumberedRowsLimit + run > rows.size())) {
         column.isNumbering = true;
         column.numberedRows = static_cast<std::int32_t>(run);
         column.lastNumber = static_cast<std::uint32_t>(*last);
@@ -213,10 +213,14 @@ private:
     std::size_t whiteColumns_ = 0;
 };
 
-// Growing the header. The next row is always the one whose index is the number of rows recorded.
+// Growing the header
+
+void recordUpTo(HeaderRecorder& header, Rows const& rows, std::size_t row) {
+    while (header.nextRow() < std::min(row, rows.size())) header.recordNext(rows);
+}
 
 void extendTo(HeaderRecorder& header, Rows const& rows, std::size_t size) {
-    while (header.size() < std::min(size, rows.size())) header.record(rows[header.size()]);
+    while (header.size() < size && header.nextRow() < rows.size()) header.recordNext(rows);
 }
 
 void extendOverBand(HeaderRecorder& header, Rows const& rows, std::size_t columns, std::uint32_t fill) {
@@ -228,12 +232,12 @@ void extendOverBand(HeaderRecorder& header, Rows const& rows, std::size_t column
         return row.cells.size() == columns && std::ranges::all_of(row.cells, hasFill);
     };
     if (fill == kNoColor) return;
-    while (header.size() < rows.size() && isInBand(rows[header.size()])) header.record(rows[header.size()]);
+    while (header.nextRow() < rows.size() && isInBand(rows[header.nextRow()])) header.recordNext(rows);
 }
 
 void extendOverRowSpans(HeaderRecorder& header, Rows const& rows) {
     std::size_t const sizeBefore = header.size();
-    while (header.size() < std::min(header.reach(), rows.size())) header.record(rows[header.size()]);
+    extendTo(header, rows, header.reach());
     if (header.size() == sizeBefore) return;
     CTavroTracer::TraceText(TavroTraceLevel::Details, u"TavroTableMerge - extended table header becase of row span.");
 }
@@ -246,7 +250,8 @@ CellLook typedLookOf(TavroRef cell) {
     return lookOf(cell);
 }
 
-void HeaderRecorder::record(Row const& row) {
+void HeaderRecorder::recordNext(Rows const& rows) {
+    Row const& row = rows[nextRow_++];
     HeaderRow recorded;
     for (TavroRef const cell : row.cells) {
         recorded.cells.push_back({textOf(cell), typedLookOf(cell).type});
@@ -257,10 +262,11 @@ void HeaderRecorder::record(Row const& row) {
     rows_.push_back(std::move(recorded));
 }
 
-std::vector<HeaderRow> detectHeader(Rows const& rows, std::size_t firstRow, bool skipTitle, std::span<Column> columns) {
-    HeaderRecorder header;
-    if (!skipTitle) extendTo(header, rows, firstRow);
-    std::size_t const titleReach = header.reach();
+std::vector<HeaderRow> detectHeader(Rows const& rows, std::size_t headerStart, std::size_t firstRow,
+                                    std::span<Column> columns) {
+    HeaderRecorder header(headerStart);
+    recordUpTo(header, rows, firstRow);
+    std::size_t const reachAbove = header.reach();
 
     std::vector<CellLook> first;
     for (TavroRef const cell : rows[firstRow].cells) first.push_back(typedLookOf(cell));
@@ -268,17 +274,17 @@ std::vector<HeaderRow> detectHeader(Rows const& rows, std::size_t firstRow, bool
     std::size_t fullyNumbered = 0;
     for (std::size_t index = 0; index < columns.size(); ++index) {
         if (bodyTypeFor(first[index].type, columns[index]) != Type::Number) continue;
-        if (detectNumbering(rows, index, header.size(), columns[index]) == rows.size()) ++fullyNumbered;
+        if (detectNumbering(rows, index, header.nextRow(), columns[index]) == rows.size()) ++fullyNumbered;
     }
 
     ColorContrast const colors(first, columns);
     bool const holdsText = std::ranges::any_of(first, [](CellLook cell) { return isAnyOf(cell.type, kTextLikeTypes); });
-    if (holdsText) header.record(rows[firstRow]);
+    if (holdsText) header.recordNext(rows);
     if (holdsText && typesAreLikeBody(first, columns, rows.size(), fullyNumbered) && colors.isLikeBody() &&
-        titleReach <= header.size()) {
+        reachAbove <= header.size()) {
         header.flagLastAsData();
     } else {
-        extendTo(header, rows, titleReach);
+        extendTo(header, rows, reachAbove);
         extendOverBand(header, rows, columns.size(), colors.bandFill());
     }
     extendOverRowSpans(header, rows);

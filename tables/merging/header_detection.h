@@ -22,12 +22,17 @@ struct CellLook {
 /// Types the cell first if it is still undetermined.
 CellLook typedLookOf(TavroRef cell);
 
-/// Header rows as they are found.
+/// Header rows as they are found: the rows of a table from `firstRow` down, one after the other.
 class HeaderRecorder {
 public:
-    void record(Row const& row);
+    explicit HeaderRecorder(std::size_t firstRow = 0) : nextRow_(firstRow) {}
+
+    /// Records the row after the last one recorded.
+    void recordNext(Rows const& rows);
 
     std::size_t size() const { return rows_.size(); }
+    /// The rows of the table above it are the header and what stands above the header.
+    std::size_t nextRow() const { return nextRow_; }
     /// How many header rows it takes to hold all the row spans of those recorded.
     std::size_t reach() const { return reach_; }
     void flagLastAsData() { rows_.back().isDataLike = true; }
@@ -36,6 +41,7 @@ public:
 private:
     std::vector<HeaderRow> rows_;
     std::unordered_set<TavroRef> spanningCellsMet_;
+    std::size_t nextRow_;
     std::size_t reach_ = 0;
 };
 
@@ -43,7 +49,8 @@ private:
 std::size_t findFirstStatisticsRow(Rows const& rows, std::size_t widestRow);
 
 /// Counts the rows after `firstRow` into `columns`, which has one record for each entry of that row, marks the columns
-/// that number the rows, and answers the header. With `skipTitle` the rows before `firstRow` are no part of it.
-std::vector<HeaderRow> detectHeader(Rows const& rows, std::size_t firstRow, bool skipTitle, std::span<Column> columns);
+/// that number the rows, and answers the header, which starts at `headerStart`: the rows above that are a title.
+std::vector<HeaderRow> detectHeader(Rows const& rows, std::size_t headerStart, std::size_t firstRow,
+                                    std::span<Column> columns);
 
 }  // namespace tavro::grid

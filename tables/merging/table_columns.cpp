@@ -9,7 +9,8 @@ using namespace tavro::grid;
 
 namespace {
 
-/// A repeated header is looked for at this many rows, and only in a table that has more rows than that besides it.
+/// A repeated header is looked for at this many rows from the first widest one down, and only in a table that has more
+/// rows than that besides it.
 constexpr std::size_t kRepeatedHeaderStarts = 5;
 
 std::size_t firstWidestRow(Rows const& rows, std::size_t start) {
@@ -33,6 +34,15 @@ bool endsInMultiLineCaption(std::span<HeaderRow const> header) {
            header.back().cells.front().text.find(u'\n') != std::u16string::npos;
 }
 
+/// The rows of one cell at the top, and the framed bar that may follow them: a title above the header. Rows above
+/// `widestRow` have fewer cells; `firstRow` is below it when it is a framed bar.
+std::size_t titleRowsOf(Rows const& rows, std::size_t widestRow, std::size_t firstRow) {
+    std::size_t title = 0;
+    while (title < widestRow && rows[title].cells.size() == 1) ++title;
+    if (title == widestRow && firstRow != widestRow) title += std::max<std::size_t>(maxRowSpanOf(rows[widestRow]), 1);
+    return std::min(title, firstRow);
+}
+
 template <class Counts>
 void addCounts(Counts& sums, Counts const& counts) {
     for (auto const& [value, count] : counts) sums[value] += count;
@@ -47,26 +57,30 @@ CTavroTableColumns::CTavroTableColumns(CTavroTable const* table, CTavroTableColu
     }
     Rows const& rows = table->GetRowRecords();
     std::size_t widestRow = firstWidestRow(rows, 0);
-    if (std::size_t const headerStart = guide ? findRepeatedHeader(*table, widestRow, *guide) : 0; headerStart > 0) {
+    std::size_t const headerStart = guide ? findRepeatedHeader(*table, widestRow, *guide) : 0;
+    if (headerStart > 0) {
         skippedTitle_ = true;
         widestRow = firstWidestRow(rows, headerStart);
     }
     kind_ = isRegular(rows, widestRow) ? Kind::Regular : Kind::Irregular;
     firstStatisticsRow_ = findFirstStatisticsRow(rows, widestRow);
     rowCount_ = rows.size();
+    titleRows_ = skippedTitle_ ? headerStart : titleRowsOf(rows, widestRow, firstStatisticsRow_);
     for (TavroRef const cell : rows[firstStatisticsRow_].cells) columns_.emplace_back().width = widthOf(cell);
-    headerRows_ = detectHeader(rows, firstStatisticsRow_, skippedTitle_, columns_);
+    headerRows_ = detectHeader(rows, headerStart, firstStatisticsRow_, columns_);
     multiLineCaption_ = endsInMultiLineCaption(headerRows_);
 }
 
 std::size_t CTavroTableColumns::findRepeatedHeader(CTavroTable const& table, std::size_t start,
                                                    CTavroTableColumns const& guide) {
-    std::span<Row const> const rows = table.GetRowRecords();
+    Rows const& rows = table.GetRowRecords();
     std::size_t const size = guide.headerRows_.size();
     if (size == 0 || rows.size() <= size + kRepeatedHeaderStarts) return 0;
-    for (std::size_t row = start; row < start + kRepeatedHeaderStarts && row + size <= rows.size(); ++row) {
-        HeaderRecorder recorder;
-        for (Row const& candidate : rows.subspan(row, size)) recorder.record(candidate);
+    // The header's own first rows may be narrower than the widest.
+    std::size_t const first = start - std::min(start, size - 1);
+    for (std::size_t row = first; row < start + kRepeatedHeaderStarts && row + size <= rows.size(); ++row) {
+        HeaderRecorder recorder(row);
+        while (recorder.size() < size) recorder.recordNext(rows);
         CTavroTableColumns trial;
         trial.headerRows_ = std::move(recorder).take();
         if (CTavroTableMerge::CommonColumnHeaderRows(trial, guide) == size) return row;

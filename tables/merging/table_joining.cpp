@@ -82,7 +82,7 @@ bool hasAnyLine(Row const& row, Side side) {
 }
 
 /// Whether the two tables meet in rows of equally many cells with no line between them.
-bool isOpenSeam(Rows const& above, Rows const& below) {
+bool isOpenSeam(Rows const& above, std::span<Row const> below) {
     if (above.empty() || below.empty()) return false;
     std::size_t const entries = above.back().cells.size();
     return entries == below.front().cells.size() && entries != 1 && !hasAnyLine(above.back(), Side::LowerLine) &&
@@ -97,7 +97,7 @@ bool cellWidthsAgree(Row const& a, Row const& b) {
 
 /// Gets rid of one filler row at an open seam: deletes the table's last row, or else answers 1 for the first of `below`
 /// to be left out.
-std::size_t dropFillerAtSeam(GridEditor const& editor, Rows const& below, double tableWidth) {
+std::size_t dropFillerAtSeam(GridEditor const& editor, std::span<Row const> below, double tableWidth) {
     if (isFiller(editor.rows().back(), tableWidth)) {
         editor.deleteRow(editor.rows().size() - 1);
         return 0;
@@ -105,9 +105,9 @@ std::size_t dropFillerAtSeam(GridEditor const& editor, Rows const& below, double
     return isFiller(below.front(), tableWidth) && !hasSpanningCell(below.front()) ? 1 : 0;
 }
 
-/// Whether a filler row parts a header from a body that has rows.
-bool hasFillerUnderHeader(Rows const& rows, std::size_t headerRows, double tableWidth) {
-    return headerRows > 0 && rows.size() > headerRows + 1 && isFiller(rows[headerRows], tableWidth);
+/// Whether a filler row parts a header, which ends before `headerEnd`, from a body that has rows.
+bool hasFillerUnderHeader(Rows const& rows, std::size_t headerEnd, double tableWidth) {
+    return headerEnd > 0 && rows.size() > headerEnd + 1 && isFiller(rows[headerEnd], tableWidth);
 }
 
 // Rows of one cell
@@ -161,12 +161,12 @@ void hideLines(Row const& row, Side side, std::optional<std::uint32_t> onlyColor
 }
 
 /// Hides what were the outer lines of two tables. Between partly ruled tables those are only the lines in the colour of
-/// the one under the header.
-void hideSeam(Rows const& rows, std::size_t seam, std::size_t headerRows, bool partlyRuled) {
+/// the one under the header, which ends before `headerEnd` (0 for none).
+void hideSeam(Rows const& rows, std::size_t seam, std::size_t headerEnd, bool partlyRuled) {
     if (seam == 0 || seam >= rows.size()) return;
     std::optional<std::uint32_t> onlyColor;
     if (partlyRuled) {
-        if (headerRows > 0 && headerRows <= rows.size()) onlyColor = colorOfLowerLines(rows[headerRows - 1]);
+        if (headerEnd > 0 && headerEnd <= rows.size()) onlyColor = colorOfLowerLines(rows[headerEnd - 1]);
         if (!onlyColor) return;
     }
     hideLines(rows[seam - 1], Side::LowerLine, onlyColor);
@@ -214,6 +214,8 @@ void CTavroTable::MergeTable(std::vector<TavroRef> const& tables, bool dropRepea
     TDBAssertWriteAllowed(this);
     CTavroTableMerge const& merge = merger();
     auto const headerRows = static_cast<std::uint32_t>(dropRepeatedHeaders ? merge.CommonColumnHeaderRows() : 0);
+    // The title above the header stays where it is, and is no part of the seams.
+    std::size_t const headerEnd = merge.TitleRows() + headerRows;
 
     std::vector<Continuation> continuations;
     for (TavroRef const reference : tables) {
@@ -223,7 +225,7 @@ void CTavroTable::MergeTable(std::vector<TavroRef> const& tables, bool dropRepea
         continuations.push_back({std::move(next), headerRows > 0 ? repeatedRowsOf(summary, statistics()) : 0});
     }
 
-    auto const settled = Ruling::settle(*knownRuling_, rows_, headerRows);
+    auto const settled = Ruling::settle(*knownRuling_, rows_, headerEnd);
     Ruling ruling = *settled;
     ruling.readToEnd(rows_);
     for (auto const& [next, repeatedRows] : continuations) {
@@ -232,17 +234,21 @@ void CTavroTable::MergeTable(std::vector<TavroRef> const& tables, bool dropRepea
 
     GridEditor const editor(*this);
     double const width = statistics().GetTotalWidth();
-    bool const repeatsFiller = hasFillerUnderHeader(rows_, headerRows, width);
+    bool const repeatsFiller = headerRows > 0 && hasFillerUnderHeader(rows_, headerEnd, width);
     for (auto const& [next, repeatedRows] : continuations) {
         if (!canTakeRows(*this, *next)) continue;  // It was listed twice.
         Rows const& given = next->GetRowRecords();
         std::size_t skipped = repeatedRows;
-        if (repeatsFiller && hasFillerUnderHeader(given, repeatedRows, width)) ++skipped;
-        if (skipped == 0 && isOpenSeam(rows_, given)) skipped = dropFillerAtSeam(editor, given, width);
+        auto const belowHeader = std::span(given).subspan(std::min(skipped, given.size()));
+        if (repeatsFiller && hasFillerUnderHeader(given, repeatedRows, width)) {
+            ++skipped;
+        } else if (isOpenSeam(rows_, belowHeader)) {
+            skipped += dropFillerAtSeam(editor, belowHeader, width);
+        }
         std::size_t const seam = rows_.size();
         takeRows(*this, seam, *next, skipped);
         statistics().MergeFrom(next.get());
-        if (!ruling.any || ruling.partial) hideSeam(rows_, seam, headerRows, ruling.partial);
+        if (!ruling.any || ruling.partial) hideSeam(rows_, seam, headerRows > 0 ? headerEnd : 0, ruling.partial);
     }
     *knownRuling_ = settled;
 }

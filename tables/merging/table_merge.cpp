@@ -134,22 +134,6 @@ void flagNumberedHeaderRows(Statistics& table) {
 
 // Header rows
 
-bool headersAgree(Statistics const& own, Statistics const& next, bool needEvidence) {
-    if (next.GetHeaderRows().empty()) return !needEvidence;
-    auto const trueHeaderRows = [](Statistics const& table) {
-        return std::ranges::count(table.GetHeaderRows(), false, &HeaderRow::isDataLike);
-    };
-    auto const hasDataLikeRows = [](Statistics const& table) {
-        return std::ranges::any_of(table.GetHeaderRows(), &HeaderRow::isDataLike);
-    };
-    auto const ours = trueHeaderRows(own);
-    auto const theirs = trueHeaderRows(next);
-    if (needEvidence && (ours == 0 || theirs == 0)) return false;
-    if (CTavroTableMerge::CommonColumnHeaderRows(own, next) != 0 || next.GetRowCount() == 1) return true;
-    if (ours == 1) return theirs != 1;
-    return ours < 2 || theirs < 2 || hasDataLikeRows(own) || hasDataLikeRows(next);
-}
-
 std::u16string withoutWhiteSpace(std::u16string text) {
     std::erase_if(text, pal::IsWSpace);
     return text;
@@ -181,6 +165,60 @@ bool sameColumnCount(Statistics const& own, Statistics const& next) {
     return own.GetColumns().size() == next.GetColumns().size();
 }
 
+/// How many rows of `ours`, header rows of `own`, the header of `other` repeats; 0 unless that is all of it.
+std::size_t commonRows(std::span<HeaderRow const> ours, Statistics const& own, Statistics const& other) {
+    auto const theirs = other.GetHeaderRows();
+    std::size_t common = 0;
+    for (std::size_t row = 0; row < std::min(ours.size(), theirs.size()); ++row) {
+        if (spansPastHeader(ours, row) || spansPastHeader(theirs, row)) break;
+        if (ours[row].isDataLike || theirs[row].isDataLike) {
+            bool const endsBothHeaders = row + 1 == theirs.size() && row + 1 == ours.size();
+            return endsBothHeaders && common == row ? common : 0;
+        }
+        if (ours[row].cells.size() == theirs[row].cells.size()) {
+            if (std::ranges::equal(ours[row].cells, theirs[row].cells, sameCell)) ++common;
+        } else if (sameColumnCount(own, other) &&
+                   sameTextCutDifferently(ours[row], theirs[row], own.GetColumns().size())) {
+            ++common;
+        } else {
+            break;
+        }
+    }
+    return common == theirs.size() ? common : 0;
+}
+
+/// The rows at the top of `own` that are its title alone, not the first of a header that `other`, which may be null,
+/// can repeat: those that look like a title, unless `other` has a title too or repeats them.
+std::size_t titleRowsAgainst(Statistics const& own, Statistics const* other) {
+    if (own.GetTitleRows() == 0) return 0;
+    bool const isOwnTitle = own.HasSkippedTitle() || !other ||
+                            (other->GetTitleRows() == 0 && commonRows(own.GetHeaderRows(), own, *other) == 0);
+    return isOwnTitle ? own.GetTitleRows() : 0;
+}
+
+/// The header rows of `own` that `other` is held against.
+std::span<HeaderRow const> comparedHeaderOf(Statistics const& own, Statistics const& other) {
+    auto const header = own.GetHeaderRows();
+    std::size_t const title = own.HasSkippedTitle() ? 0 : titleRowsAgainst(own, &other);
+    return header.subspan(std::min(title, header.size()));
+}
+
+std::size_t notDataLike(std::span<HeaderRow const> header) {
+    return static_cast<std::size_t>(std::ranges::count(header, false, &HeaderRow::isDataLike));
+}
+
+bool hasDataLikeRows(std::span<HeaderRow const> header) { return std::ranges::any_of(header, &HeaderRow::isDataLike); }
+
+bool headersAgree(Statistics const& own, Statistics const& next, bool needEvidence) {
+    auto const ours = comparedHeaderOf(own, next);
+    auto const theirs = next.GetHeaderRows();
+    if (theirs.empty()) return !needEvidence;
+    if (needEvidence && (notDataLike(ours) == 0 || notDataLike(theirs) == 0)) return false;
+    if (commonRows(ours, own, next) != 0 || next.GetRowCount() == 1) return true;
+    if (notDataLike(ours) == 1) return notDataLike(theirs) != 1;
+    return notDataLike(ours) < 2 || notDataLike(theirs) < 2 || hasDataLikeRows(ours) || hasDataLikeRows(theirs);
+}
+
 bool continues(Statistics& own, Statistics& next, bool skipTypeTest) {
     if (own.HasMultiLineCaption() || next.HasMultiLineCaption()) return false;
     if (!sameColumnCount(own, next) || !widthsAgree(own, next)) return false;
@@ -205,31 +243,18 @@ bool CTavroTableMerge::CanMergeWith(CTavroTable const* other, bool skipTypeTest)
 }
 
 std::uint64_t CTavroTableMerge::CommonColumnHeaderRows(Statistics const& own, Statistics const& other) {
-    auto const ours = own.GetHeaderRows();
-    auto const theirs = other.GetHeaderRows();
-    std::size_t common = 0;
-    for (std::size_t row = 0; row < std::min(ours.size(), theirs.size()); ++row) {
-        if (spansPastHeader(ours, row) || spansPastHeader(theirs, row)) break;
-        if (ours[row].isDataLike || theirs[row].isDataLike) {
-            bool const endsBothHeaders = row + 1 == theirs.size() && row + 1 == ours.size();
-            return endsBothHeaders && common == row ? common : 0;
-        }
-        if (ours[row].cells.size() == theirs[row].cells.size()) {
-            if (std::ranges::equal(ours[row].cells, theirs[row].cells, sameCell)) ++common;
-        } else if (sameColumnCount(own, other) &&
-                   sameTextCutDifferently(ours[row], theirs[row], own.GetColumns().size())) {
-            ++common;
-        } else {
-            break;
-        }
-    }
-    return common == theirs.size() ? common : 0;
+    return commonRows(comparedHeaderOf(own, other), own, other);
 }
 
 std::uint64_t CTavroTableMerge::CommonColumnHeaderRows() const {
     if (!lastTested_) return 0;
     auto const other = openForRead<CTavroTable>(lastTested_);
     return other ? CommonColumnHeaderRows(*own_, other->statistics()) : 0;
+}
+
+std::uint64_t CTavroTableMerge::TitleRows() const {
+    auto const other = openForRead<CTavroTable>(lastTested_);
+    return titleRowsAgainst(*own_, other ? &other->statistics() : nullptr);
 }
 
 bool CTavroTableMerge::NumberingSurelyContinues(Statistics const& own, Statistics const& other) {

@@ -151,6 +151,39 @@ TEST_F(Statistics, TakeInTheRowsThatAHeaderCellSpans) {
     EXPECT_THAT(trace.text(), testing::HasSubstr("TavroTableMerge - extended table header becase of row span."));
 }
 
+TEST_F(Statistics, FindTheHeaderOfTheNextPageBelowATitle) {
+    /// White rows under a grey one.
+    auto const banded = [&](TextRows const& rows, std::uint32_t headerRow) {
+        auto table = newTable(document, rows);
+        for (std::uint32_t row = 0; row < table->GetRows(); ++row) {
+            fillRow(*table, row, row == headerRow ? 0xC0C0C0 : 0xFFFFFF);
+        }
+        return table;
+    };
+    /// "Stock" spans two columns over "old|new".
+    auto const spanning = [&](TextRows const& rows, std::uint32_t headerRow) {
+        auto table = newTable(document, rows);
+        table->MergeCells({table->GetCellRef(headerRow, 1), table->GetCellRef(headerRow, 2)});
+        return table;
+    };
+    TextRows const header{"Name|Qty"};
+    TextRows const twoRows{"Fruit|Stock|", "|old|new"};
+    struct Case {
+        TablePtr table;
+        TablePtr next;
+        char const* header;
+    };
+    Case const cases[] = {
+        {banded(TextRows{"Stock"} + header + repeated(6, "pear|5"), 1), banded(header + repeated(6, "fig|5"), 0), "H"},
+        {spanning(TextRows{"Stock"} + twoRows + repeated(6, "pear|5|5"), 1),
+         spanning(twoRows + repeated(6, "fig|5|5"), 0), "HH"},
+    };
+    for (auto const& [table, next, expected] : cases) {
+        CTavroTableColumns const guide(next.get(), nullptr);
+        EXPECT_EQ(headerOf(CTavroTableColumns(table.get(), &guide)), expected) << textsOf(*table)[1];
+    }
+}
+
 TEST_F(Statistics, PassOverAFramedTitleBar) {
     for (bool const boxedBody : {true, false}) {
         auto const table = newTable(document, {"Stock||||", "a|b|c|d|e", "1|1|1|1|1"});

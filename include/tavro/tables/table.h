@@ -136,6 +136,8 @@ public:
 
     // Joining tables. The table that gives its rows is left with references to cells that it no longer owns: remove it.
     // A table takes no rows from itself, from a table that it lies in, or from one that has given its rows already.
+    // An empty filler row is as wide as the table and holds no text in any cell. A cell that holds a shape, as a child
+    // or inline in a paragraph, is not empty, so that a row that holds only pictures is never dropped.
 
     /// Puts the rows of `other` before `row`, or at the end. A cell that spans across the place is cut in two.
     /// `fitSingleCellRows` widens each row of one unwrapped cell to a column edge of the other table. `joinAtSeam`
@@ -149,7 +151,9 @@ public:
     bool GetEarlyTableMergeHelp(CTavroTable const* other, std::uint64_t& commonHeaderRows, bool& numberingContinues);
     /// Appends the rows of `tables`, drops filler rows at the seams, and hides the lines there unless the tables are
     /// ruled throughout. `dropRepeatedHeaders` acts on each table that repeats the header, provided that the table last
-    /// given to `CanMergeWith` does. The cost follows the rows appended, not the length of this table.
+    /// given to `CanMergeWith` does. A title above this table's header stays where it is, and the lines under the
+    /// title and under a repeated header are no lines between rows. The cost follows the rows appended, not the length
+    /// of this table.
     void MergeTable(std::vector<TavroRef> const& tables, bool dropRepeatedHeaders);
 
     /// Only a floating table (wrapping type 1) can be placed by its X offset or choose its anchoring.

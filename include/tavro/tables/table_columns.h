@@ -102,6 +102,10 @@ public:
     bool HasMultiLineCaption() const { return multiLineCaption_; }
     /// Whether the header rows are not the table's first rows, because a guide showed those to be a title.
     bool HasSkippedTitle() const { return skippedTitle_; }
+    /// The rows at the top that look like a title: those above a header that a guide showed to repeat, or else rows of
+    /// one cell and a framed bar. Unless skipped, they are the first header rows, for the header of another page may
+    /// repeat them.
+    std::uint64_t GetTitleRows() const { return titleRows_; }
     /// Points.
     double GetTotalWidth() const;
 
@@ -127,6 +131,7 @@ private:
     Kind kind_ = Kind::Unbuilt;
     std::uint64_t firstStatisticsRow_ = 0;
     std::uint64_t rowCount_ = 0;
+    std::uint64_t titleRows_ = 0;
     bool multiLineCaption_ = false;
     bool changed_ = false;
     bool skippedTitle_ = false;

@@ -16,10 +16,14 @@ public:
     /// row numbers run on from one table to the other, header rows that hold such numbers are flagged as data-like.
     bool CanMergeWith(CTavroTable const* other, bool skipTypeTest);
 
-    /// How many header rows `other` repeats from `own`, white space aside; 0 unless that is all of its header.
+    /// How many header rows `other` repeats from `own`, white space aside; 0 unless that is all of its header. A title
+    /// of `own` that `other` neither has nor repeats is passed over: the rows after it are held against `other`.
     static std::uint64_t CommonColumnHeaderRows(CTavroTableColumns const& own, CTavroTableColumns const& other);
     /// The same for the table last tested; 0 when there is none, or it is gone.
     std::uint64_t CommonColumnHeaderRows() const;
+    /// The rows at the top of the table that are its title alone, above the header rows that the table last tested
+    /// repeats: those that look like a title, unless the table last tested has a title too or repeats them.
+    std::uint64_t TitleRows() const;
 
     /// Whether the row numbers of `other` go on where those of `own` end, over at least 20 rows and 8 on each side.
     static bool NumberingSurelyContinues(CTavroTableColumns const& own, CTavroTableColumns const& other);
