@@ -1,6 +1,7 @@
 // A paragraph's tab stops in layout coordinates, and bringing its tab characters in line with them.
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -70,29 +71,34 @@ public:
         TextPlace gap = current(*line.start);
         // Tabs that layout adds to the gap and the text does not hold.
         std::ptrdiff_t layoutTabs = 0;
+        // Whether the gap is all that stands between the word and the one before it.
+        bool followsWord = false;
         for (std::size_t index = 0; index < line.words.size(); ++index) {
             LayoutWord const& word = *line.words[index];
             // The paragraph's first word, often its label, is left alone.
             if (!isFirstLine || index > 0) {
-                rewriteGap(gap, word.start, stopsBetween(stops_, previousEdge, word.box) - layoutTabs);
+                rewriteGap(gap, word.start, stopsBetween(stops_, previousEdge, word.box) - layoutTabs, followsWord);
             }
             previousEdge = word.box.right;
             // A label holds no text; layout follows it with a tab of its own.
             if (isLabel(word)) {
                 gap = current(word.start);
                 layoutTabs = tabsAfterLabel_;
+                followsWord = false;
                 continue;
             }
             previousWordItem_ = word.end.item;
             gap = current(word.end);
             ++gap.offset;
             layoutTabs = 0;
+            followsWord = true;
         }
     }
 
 private:
     /// The paragraph is open for writing; only the layout's iterators are const.
     static CTavroParItem& writable(ItemPlace item) { return const_cast<CTavroParItem&>(*item); }
+    static bool isTab(char16_t unit) { return unit == u'\t'; }
     static bool isLabel(LayoutWord const& word) {
         return dynamic_cast<TListItemLayoutObj<void, LayoutPosition> const*>(&word) != nullptr;
     }
@@ -102,12 +108,17 @@ private:
         return {place.item, place.item == erasedItem_ ? offset - std::min(offset, erasedCount_) : offset};
     }
 
-    void rewriteGap(TextPlace const& gap, LayoutPosition const& word, std::ptrdiff_t wanted) {
+    void rewriteGap(TextPlace const& gap, LayoutPosition const& word, std::ptrdiff_t wanted, bool followsWord) {
         // A word that shares its item with the word before it is left alone.
         if (word.item == previousWordItem_ && word.offset > 0) return;
         TextPlace const wordPlace = current(word);
-        std::ptrdiff_t const missing = wanted - countTabs(gap, wordPlace);
-        if (missing < 0) eraseTabs(gap, wordPlace, -missing);
+        std::ptrdiff_t const tabs = countUnits(gap, wordPlace, isTab);
+        std::ptrdiff_t const missing = wanted - tabs;
+        if (missing < 0) {
+            // Without its last tab the gap would join the two words into one; a tab that finds no stop takes no room.
+            bool const keepsWordsApart = followsWord && countUnits(gap, wordPlace, std::not_fn(isTab)) == 0;
+            eraseTabs(gap, wordPlace, keepsWordsApart ? std::min(-missing, tabs - 1) : -missing);
+        }
         if (missing > 0 && word.item != end_) insertTabs(word.item, static_cast<std::size_t>(missing));
     }
 
@@ -123,20 +134,21 @@ private:
         }
     }
 
-    std::ptrdiff_t countTabs(TextPlace const& from, TextPlace const& to) const {
-        std::ptrdiff_t tabs = 0;
+    template <class Test>
+    std::ptrdiff_t countUnits(TextPlace const& from, TextPlace const& to, Test counts) const {
+        std::ptrdiff_t units = 0;
         forEachStretch(from, to, [&](ItemPlace, std::u16string const& text, std::size_t first, std::size_t last) {
-            tabs += std::ranges::count(std::u16string_view(text).substr(first, last - first), u'\t');
+            units += std::ranges::count_if(std::u16string_view(text).substr(first, last - first), counts);
             return true;
         });
-        return tabs;
+        return units;
     }
 
     /// Erases the first `surplus` tabs; whatever else the gap holds stays.
     void eraseTabs(TextPlace const& from, TextPlace const& to, std::ptrdiff_t surplus) {
         forEachStretch(from, to, [&](ItemPlace item, std::u16string& text, std::size_t first, std::size_t last) {
             for (std::size_t offset = first; offset < last && surplus > 0;) {
-                if (text[offset] != u'\t') {
+                if (!isTab(text[offset])) {
                     ++offset;
                     continue;
                 }

@@ -77,10 +77,11 @@ TEST_F(ParagraphTabs, AreRewrittenToMatchTheStopsThatEachGapCrosses) {
         {{u"a ", u"b", u"\t", u"c"}, {30}, {u"a ", u"b", u"\t", u"c"}},
         {{u"a ", u"b ", u"\t", u"\t", u"c"}, {}, {u"a ", u"b ", u"", u"", u"c"}},
         {{u"a", u"\t", u"b"}, {30}, {u"a", u"\t", u"b"}},
-        {{u"a", u"\t", u"b"}, {}, {u"a", u"", u"b"}},
+        {{u"a", u"\t", u"b"}, {}, {u"a", u"\t", u"b"}},
         {{u"a\n   ", u"b"}, {10}, {u"a\n   ", u"\t", u"b"}},
-        // Tab characters count, wherever they stand in the gap, and only they go.
-        {{u"aa ", u"\tbb\t", u"cc"}, {}, {u"aa ", u"bb", u"cc"}},
+        // Tab characters count, wherever they stand in the gap, and only they go; the last one that keeps two words
+        // apart stays.
+        {{u"aa ", u"\tbb\t", u"cc"}, {}, {u"aa ", u"bb\t", u"cc"}},
         {{u"a", u"\t\t", u"b"}, {20}, {u"a", u"\t", u"b"}},
         // Words that share an item.
         {{u"a b    c"}, {20}, {u"a b    c"}},
@@ -114,6 +115,10 @@ TEST_F(ParagraphTabs, AreRewrittenSoThatEveryWordStaysWhereItWasLaidOut) {
         {{u"aaaa \t", u"bb"}, {10, 20}},
         // A tab that finds no stop goes, the space after it stays.
         {{u"a", u"\t ", u"b"}, {}},
+        // One that alone keeps two words apart stays.
+        {{u"a", u"\t", u"b"}, {}},
+        {{u"aa ", u"\tbb\t", u"cc"}, {}},
+        {{u"a", u"\t\t\t", u"b"}, {}},
         // Layout puts a tab after a label unless the list says otherwise.
         {{u"\t", u"b"}, {30, 60, 90}, CListModelType::Default},
         {{u"\tb"}, {30, 60, 90}, CListModelType::Default},

@@ -73,9 +73,10 @@ public:
     /// gap runs to the word from the character after the word before (a label holds none), or from the start of the
     /// line; after a label it also holds the tab that layout puts there, unless the list's model puts none. Missing
     /// tabs go into a new item before the word's item; surplus ones are erased from the start of the gap, and the rest
-    /// of its text stays. The paragraph's first word, and a word that shares its item with the word before it, are
-    /// left alone. New tabs take `fontId` where the word has no font. False, and no change, while tab update is off,
-    /// for the font id 0, and without a paragraph.
+    /// of its text stays, except that a gap of tabs alone after a word keeps one, which keeps the two words apart. The
+    /// paragraph's first word, and a word that shares its item with the word before it, are left alone. New tabs take
+    /// `fontId` where the word has no font. False, and no change, while tab update is off, for the font id 0, and
+    /// without a paragraph.
     bool updateParContentTabs(std::uint32_t fontId);
     /// Off at first.
     void SetTabUpdateEnabled(bool enabled) noexcept { tabUpdateEnabled_ = enabled; }
