@@ -114,6 +114,7 @@ void CTavroTable::AverageColumnGrid(std::vector<TavroRef> const& tables, double 
         if (auto const table = openForRead<CTavroTable>(reference)) collectEdges(*table, edges);
     }
     averageClusters(edges, nearestTwips(tolerance));
-    edges[0] = {};
+    // A cell of no width at the start of a row puts an edge at 0, which moves with its cluster.
+    edges.try_emplace(0);
     resizeCells(cells, edges);
 }

@@ -137,7 +137,8 @@ bool CTavroNumericTextType::ReplaceNumericDelimitersInValue(char16_t group, char
         value_ += fraction;
     }
 
-    bool const commaExplained = decimal == u',' || group != 0;
+    // Where some separator could account for a final comma, the digit count judges it, and leaves "General".
+    bool const commaExplained = decimal == u',' || delimiters_.decimal == u',' || group != 0 || delimiters_.group != 0;
     if (value_.size() > 1 && value_.back() == u',' && !commaExplained) return refuse();
     return true;
 }

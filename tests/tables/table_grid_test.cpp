@@ -56,6 +56,15 @@ TEST_F(Grid, AveragesAnEdgeWithNearbyOnesOfOtherTablesOnly) {
     EXPECT_THAT(widthsOf(*other, 0), ElementsAre(100.5, 200.5));
 }
 
+TEST_F(Grid, AveragesTheEdgeAtTheStartOnlyWhereACellOfNoWidthEnds) {
+    auto const table = newTable(document, {"|"});
+    auto const other = newTable(document, {"|"});
+    setWidths(*table, 0, {0, 10});
+    setWidths(*other, 0, {0.5, 9.5});
+    table->AverageColumnGrid({other->GetReference()}, 1.0);
+    EXPECT_THAT(widthsOf(*table, 0), ElementsAre(0, 9.75));  // 0 and 10 twips average to 5
+}
+
 TEST_F(Grid, MergesOnlyRectanglesOfItsOwnCells) {
     auto const table = newTable(document, {"a|b|c", "d|e|f", "g|h|i"});
     for (Entries const& entries : std::vector<Entries>{
