@@ -127,9 +127,11 @@ CTDBObjectPtr CTavroDocObject::cloneInto(CTavroDocObject* fresh, CopyObjectDetai
     return CTDBObjectPtr(clone.release());
 }
 
+// The child need not be open: it is opened here to read its owner, and by the insertion itself.
 bool CTavroDocObject::insertUnowned(CTavroDocObject const* child, const_iterator before) {
-    if (!child || !child->IsStored() || child->GetID() == 0 || child->GetOwnerRef()) return false;
-    return InsertChild(child, before);
+    if (!child || !child->IsStored() || child->GetID() == 0) return false;
+    auto const opened = openForRead(child->GetReference());
+    return opened && !opened->GetOwnerRef() && InsertChild(child, before);
 }
 
 void tavro::removeObject(TavroRef& reference) {

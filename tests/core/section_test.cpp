@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "support/document_test.h"
 #include "tavro/core/header_footer.h"
@@ -25,6 +27,27 @@ TEST_F(Section, TakesOnlyAttachedObjectsWithoutAnOwner) {
     EXPECT_EQ(childrenOf(*section), (Refs{first->GetReference(), last->GetReference()}));
     EXPECT_EQ(*section->GetPrevObject(section->End()), last->GetReference());
     EXPECT_EQ(section->GetPrevObject(section->First()), section->End());
+}
+
+TEST_F(Section, TakesAStoredChildThatIsNotOpen) {
+    CTavroParagraph* const paragraph = CTavroParagraph::CreateParagraph(&document);
+    CTavroSection* const section = CTavroSection::CreateSection(&document);
+    CTavroHeaderFooter* const footer = CTavroHeaderFooter::CreateFooter(&document);
+    ASSERT_TRUE(paragraph->CloseObject() && section->CloseObject() && footer->CloseObject());
+    auto const block = adopt(CTavroHeaderFooterBlock::CreateHeaderFooterBlock(&document));
+    auto const container = adopt(CTavroContainer::CreateContainer(&document));
+    auto const root = topic();
+    std::pair<CTavroDocObject const*, std::function<bool()>> const adders[] = {
+        {container.get(), [&] { return container->AddParagraph(paragraph); }},
+        {root.get(), [&] { return root->AddSection(section); }},
+        {block.get(), [&] { return block->InsHeaderFooter(footer); }},
+    };
+    for (auto const& [owner, add] : adders) {
+        std::size_t const children = owner->GetSize();
+        EXPECT_TRUE(add());
+        EXPECT_FALSE(add()) << "it has an owner now";
+        EXPECT_EQ(owner->GetSize(), children + 1);
+    }
 }
 
 TEST_F(Section, TheLastColumnHasWhatIsLeft) {
