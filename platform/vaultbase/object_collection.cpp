@@ -33,6 +33,8 @@ bool ObjectCollection::owns(ObjectCollection const* child) const noexcept {
     return child && child->owner_ && child->owner_ == GetReference();
 }
 
+bool ObjectCollection::lists(TavroRef child) const noexcept { return children_.find(child) != children_.end(); }
+
 void ObjectCollection::leaveOwner() {
     if (!owner_) return;
     TDBAssertWriteAllowed(this);
@@ -103,14 +105,17 @@ void ObjectCollection::releaseChildren() {
     while (!children_.empty()) ObjectCollection::RemoveChild(children_.begin());
 }
 
-void ObjectCollection::removeChildren() {
-    while (!children_.empty()) {
-        Relative const child(*children_.begin());
-        bool const owned = owns(child.get());
-        if (owned) child->write(child->owner_) = nullptr;
-        write(children_).erase(children_.begin());
-        if (owned) child->RemoveObject();
-    }
+void ObjectCollection::removeChildren(ObjectCollection const* copied) {
+    while (!children_.empty()) discardChild(children_.begin(), copied);
+}
+
+void ObjectCollection::discardChild(const_iterator position, ObjectCollection const* copied) {
+    Relative const child(*position);
+    bool const owned = owns(child.get());
+    bool const removed = owned && !(copied && (copied->isOrDescendsFrom(*child.get()) || copied->lists(*position)));
+    if (owned) child->write(child->owner_) = nullptr;
+    write(children_).erase(position);
+    if (removed) child->RemoveObject();
 }
 
 void ObjectCollection::_intDestroyObject() {
@@ -130,10 +135,10 @@ void ObjectCollection::shareChildrenOf(ObjectCollection const& source) {
         ObjectCollection const* const child = Store::find(reference);
         if (child && !isOrDescendsFrom(*child)) shared.insert(shared.end(), reference);
     }
-    // A child of its own that the source lists too stays its own.
+    // A child of its own that the source lists too stays its own; the others go, as they would with this object.
     for (auto position = children_.begin(); position != children_.end();) {
         auto const current = position++;
-        if (shared.find(*current) == shared.end()) ObjectCollection::RemoveChild(current);
+        if (shared.find(*current) == shared.end()) discardChild(current, &source);
     }
     mayListUnowned_ = !shared.empty();
     children_ = std::move(shared);
@@ -144,7 +149,7 @@ void ObjectCollection::CopyObject(CTDBObject const& source, CopyObjectDetails de
     TDBAssertReadAllowed(&source);
     if (&source == this) return;
     if (details == CopyObjectDetails::WithChildren) {
-        releaseChildren();
+        removeChildren(&static_cast<ObjectCollection const&>(source));
     } else {
         shareChildrenOf(static_cast<ObjectCollection const&>(source));
     }

@@ -122,6 +122,27 @@ TEST_F(Undo, KeepsOpenPointersGoodAndBringsReferencesBack) {
     EXPECT_EQ(section->GetPageWidth(), 15840);
 }
 
+TEST_F(Undo, TakesBackTheChildrenThatACopyRemoved) {
+    auto const source = addSection(tracked);
+    addParagraph(*source, u"new");
+    auto const target = addSection(tracked);
+    auto const former = addParagraph(*target, u"former");
+    tracked.EndStep();
+    std::string const before = stateOf(tracked);
+    target->CopyObject(*source, Details::WithChildren);
+    tracked.EndStep();
+    std::string const after = stateOf(tracked);
+    ASSERT_FALSE(former->IsValid());
+
+    ASSERT_TRUE(tracked.Undo());
+    EXPECT_EQ(stateOf(tracked), before);
+    EXPECT_EQ(childrenOf(*target), Refs{former->GetReference()});
+    EXPECT_EQ(textOf(*former), u"former");
+    ASSERT_TRUE(tracked.Redo());
+    EXPECT_EQ(stateOf(tracked), after);
+    EXPECT_FALSE(former->IsValid());
+}
+
 TEST_F(Undo, TakesBackDetachingAndRenumbering) {
     auto const paragraph = adopt(CTavroParagraph::CreateParagraph(&tracked));
     tracked.EndStep();
