@@ -50,7 +50,7 @@ protected:
     }
     ~Undo() override { tracked.CloseDocument(); }
 
-    /// Adds, moves, copies, removes or edits something. The model's own objects are only edited.
+    /// Adds, moves, clones, copies over, removes or edits something. The model's own objects are only edited.
     void changeSomething(Editor& editor) {
         Refs const objects = objectsOf(tracked);
         auto const pick = [&] { return openForWrite(objects[editor.below(static_cast<int>(objects.size()))]); };
@@ -67,6 +67,9 @@ protected:
                 break;
             case 4: disposable && object->RemoveObject(); break;
             case 5: adopt(disposable ? object->Clone(&tracked, Details(editor.below(3))) : CTDBObjectPtr()); break;
+            case 6:
+                if (disposable) attempt([&] { object->CopyObject(*other, Details(editor.below(3))); });
+                break;
             default:
                 if (subject) subject->edit(*object, editor);
         }
