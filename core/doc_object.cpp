@@ -1,5 +1,7 @@
 #include "tavro/core/doc_object.h"
 
+#include <unordered_set>
+
 #include "core/object_id_map.h"
 #include "platform/vaultbase/store.h"
 #include "tavro/core/object_ptr.h"
@@ -11,6 +13,72 @@ using vaultbase::Store;
 namespace {
 
 constexpr std::uint64_t kOwnSize = 96;
+
+/// The walk of the outermost `SizeOf` on a thread. Every object that it meets measures only what it holds itself and
+/// leaves its children to the walk, so that no depth of nesting deepens the stack. A child already on the way down to
+/// it, which only children that are listed without being owned can bring about, is not measured again.
+class SizeWalk {
+public:
+    SizeWalk(CTavroDocObject const& outermost, bool all) : all_(all) {
+        current_ = this;
+        enter(outermost.GetReference(), 0);
+        leaveChildrenOf(outermost);
+    }
+    SizeWalk(SizeWalk const&) = delete;
+    SizeWalk& operator=(SizeWalk const&) = delete;
+    ~SizeWalk() { current_ = nullptr; }
+
+    static SizeWalk* current() noexcept { return current_; }
+
+    /// Called for each object while it is measured, by the part of `SizeOf` that every class shares.
+    void leaveChildrenOf(CTDBObjCollection const& object) {
+        auto const& children = object.GetCollection();
+        // Backwards, so that they are taken in list order.
+        for (auto position = children.end(); position != children.begin();) {
+            pending_.push_back({*--position, depth_ + 1});
+        }
+    }
+
+    /// What the children left so far take, with everything below them.
+    std::uint64_t measureChildren() {
+        std::uint64_t size = 0;
+        while (!pending_.empty()) {
+            auto const [reference, depth] = pending_.back();
+            pending_.pop_back();
+            while (path_.size() > depth) leave();
+            if (onPath_.contains(reference)) continue;
+            auto const child = openForWrite(reference);
+            if (!child || (!all_ && child->GetOwnerRef())) continue;
+            enter(reference, depth);
+            size += child->SizeOf(all_);
+        }
+        return size;
+    }
+
+private:
+    struct Pending {
+        TavroRef reference;
+        std::size_t depth;
+    };
+
+    void enter(TavroRef reference, std::size_t depth) {
+        path_.push_back(reference);
+        onPath_.insert(reference);
+        depth_ = depth;
+    }
+
+    void leave() {
+        onPath_.erase(path_.back());
+        path_.pop_back();
+    }
+
+    static inline constinit thread_local SizeWalk* current_ = nullptr;
+    bool all_;
+    std::size_t depth_ = 0;
+    std::vector<Pending> pending_;
+    std::vector<TavroRef> path_;  ///< The objects from the outermost down to the one being measured.
+    std::unordered_set<TavroRef> onPath_;
+};
 
 }  // namespace
 
@@ -89,13 +157,12 @@ void CTavroDocObject::OnRemoveObject() {
 }
 
 std::uint64_t CTavroDocObject::SizeOf(bool all) const {
-    vaultbase::NestingGuard const guard;
-    std::uint64_t size = kOwnSize;
-    for (TavroRef const reference : GetCollection()) {
-        auto const child = openForWrite(reference);
-        if (child && (all || !child->GetOwnerRef())) size += child->SizeOf(all);
+    if (SizeWalk* const walk = SizeWalk::current()) {
+        walk->leaveChildrenOf(*this);
+        return kOwnSize;
     }
-    return size;
+    SizeWalk walk(*this, all);
+    return kOwnSize + walk.measureChildren();
 }
 
 bool CTavroDocObject::draw(TavroDeviceContextInfo const*, TavroDeviceContextCache*, Folix_Export::PDFRECT const*) {
@@ -127,9 +194,11 @@ CTDBObjectPtr CTavroDocObject::cloneInto(CTavroDocObject* fresh, CopyObjectDetai
     return CTDBObjectPtr(clone.release());
 }
 
+// The child need not be open: it is opened here to read its owner, and by the insertion itself.
 bool CTavroDocObject::insertUnowned(CTavroDocObject const* child, const_iterator before) {
-    if (!child || !child->IsStored() || child->GetID() == 0 || child->GetOwnerRef()) return false;
-    return InsertChild(child, before);
+    if (!child || !child->IsStored() || child->GetID() == 0) return false;
+    auto const opened = openForRead(child->GetReference());
+    return opened && !opened->GetOwnerRef() && InsertChild(child, before);
 }
 
 void tavro::removeObject(TavroRef& reference) {

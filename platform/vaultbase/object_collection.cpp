@@ -1,5 +1,8 @@
 #include "tavro/vaultbase/object_collection.h"
 
+#include <unordered_set>
+#include <vector>
+
 #include "platform/vaultbase/store.h"
 #include "tavro/vaultbase/opened_object.h"
 
@@ -19,6 +22,131 @@ private:
     OpenedObject opened_;
 };
 
+/// Cloning recurses through this many levels of children. Below them, the call at the last level clones level after
+/// level what the deeper calls leave to it, so that no depth of nesting overflows the stack.
+constexpr int kDeepestRecursiveCloning = 64;
+
+/// The cloning of children on one thread, from the outermost `CloneCollection` on.
+class ChildCloning {
+public:
+    using Details = CTavroObject::CopyObjectDetails;
+
+    static void run(ObjectCollection& target, CTDBObjCollection const& source, CTavroDocBase* document,
+                    Details details) {
+        if (current_) return current_->cloneChildren(target, source, document, details);
+        ChildCloning outermost;
+        outermost.cloneChildren(target, source, document, details);
+    }
+
+private:
+    /// The children of one source, to be cloned into its clone.
+    struct Job {
+        TavroRef target;
+        CTDBObjCollection const* source;
+        std::vector<TavroRef> children;  ///< A copy of the list, because the source may be the target itself.
+        CTavroDocBase* document;
+        Details details;
+        std::size_t next = 0;
+    };
+
+    /// One level of the recursion: marks its source for as long as its children are being cloned.
+    class Level {
+    public:
+        Level(ChildCloning& cloning, CTDBObjCollection const& source) : cloning_(cloning), source_(&source) {
+            cloning_.sources_.insert(source_);
+            ++cloning_.depth_;
+        }
+        Level(Level const&) = delete;
+        Level& operator=(Level const&) = delete;
+        ~Level() {
+            --cloning_.depth_;
+            cloning_.sources_.erase(source_);
+        }
+
+    private:
+        ChildCloning& cloning_;
+        CTDBObjCollection const* source_;
+    };
+
+    /// The jobs that the deeper levels leave, for as long as the last recursive level works through them. What is left
+    /// when a clone fails is given up: the objects cloned so far keep what they have.
+    class Deferring {
+    public:
+        explicit Deferring(ChildCloning& cloning) : cloning_(cloning) { cloning_.deferred_ = &jobs; }
+        Deferring(Deferring const&) = delete;
+        Deferring& operator=(Deferring const&) = delete;
+        ~Deferring() {
+            cloning_.deferred_ = nullptr;
+            for (Job const& job : jobs) cloning_.sources_.erase(job.source);
+        }
+
+        std::vector<Job> jobs;
+
+    private:
+        ChildCloning& cloning_;
+    };
+
+    ChildCloning() noexcept { current_ = this; }
+    ChildCloning(ChildCloning const&) = delete;
+    ChildCloning& operator=(ChildCloning const&) = delete;
+    ~ChildCloning() { current_ = nullptr; }
+
+    void cloneChildren(ObjectCollection& target, CTDBObjCollection const& source, CTavroDocBase* document,
+                       Details details) {
+        // A source met again below itself, which only children that are listed without being owned can bring about:
+        // its clone goes without children, so that a circle is copied once round.
+        if (sources_.contains(&source)) return;
+        Job job{target.GetReference(), &source, {source.First(), source.End()}, document, details};
+        if (deferred_) {
+            deferred_->push_back(std::move(job));
+            sources_.insert(&source);
+            return;
+        }
+        if (depth_ < kDeepestRecursiveCloning) {
+            NestingGuard const guard;
+            Level const level(*this, source);
+            for (TavroRef const child : job.children) cloneChild(target, child, document, details);
+            return;
+        }
+        // Each child's descendants are cloned before its next sibling, in the order of a recursion.
+        Level const level(*this, source);
+        Deferring deferring(*this);
+        for (TavroRef const child : job.children) {
+            cloneChild(target, child, document, details);
+            workThrough(deferring.jobs);
+        }
+    }
+
+    void workThrough(std::vector<Job>& jobs) {
+        while (!jobs.empty()) {
+            Job& job = jobs.back();
+            OpenedObject const target(job.next < job.children.size() ? job.target : nullptr, true);
+            if (!target.get()) {  // Done, or its clone was given up.
+                sources_.erase(job.source);
+                jobs.pop_back();
+                continue;
+            }
+            TavroRef const child = job.children[job.next++];
+            // The clone may leave jobs of its own, after which `job` is gone.
+            cloneChild(*static_cast<ObjectCollection*>(target.get()), child, job.document, job.details);
+        }
+    }
+
+    static void cloneChild(ObjectCollection& target, TavroRef reference, CTavroDocBase* document, Details details) {
+        OpenedObject const child(reference, false);
+        if (!child.get()) return;
+        CTDBObjectPtr const clone = child.get()->Clone(document, details);
+        if (!clone) CTDBException::Raise(CTDBException::Reason::NotCopied);
+        clone->CloseObject();
+        target.AddChild(clone.get());
+    }
+
+    static inline constinit thread_local ChildCloning* current_ = nullptr;
+    int depth_ = 0;
+    std::unordered_set<CTDBObjCollection const*> sources_;  ///< Whose children are being cloned.
+    std::vector<Job>* deferred_ = nullptr;
+};
+
 }  // namespace
 
 bool ObjectCollection::isOrDescendsFrom(ObjectCollection const& other) const {
@@ -32,6 +160,8 @@ bool ObjectCollection::isOrDescendsFrom(ObjectCollection const& other) const {
 bool ObjectCollection::owns(ObjectCollection const* child) const noexcept {
     return child && child->owner_ && child->owner_ == GetReference();
 }
+
+bool ObjectCollection::lists(TavroRef child) const noexcept { return children_.find(child) != children_.end(); }
 
 void ObjectCollection::leaveOwner() {
     if (!owner_) return;
@@ -103,14 +233,17 @@ void ObjectCollection::releaseChildren() {
     while (!children_.empty()) ObjectCollection::RemoveChild(children_.begin());
 }
 
-void ObjectCollection::removeChildren() {
-    while (!children_.empty()) {
-        Relative const child(*children_.begin());
-        bool const owned = owns(child.get());
-        if (owned) child->write(child->owner_) = nullptr;
-        write(children_).erase(children_.begin());
-        if (owned) child->RemoveObject();
-    }
+void ObjectCollection::removeChildren(ObjectCollection const* copied) {
+    while (!children_.empty()) discardChild(children_.begin(), copied);
+}
+
+void ObjectCollection::discardChild(const_iterator position, ObjectCollection const* copied) {
+    Relative const child(*position);
+    bool const owned = owns(child.get());
+    bool const removed = owned && !(copied && (copied->isOrDescendsFrom(*child.get()) || copied->lists(*position)));
+    if (owned) child->write(child->owner_) = nullptr;
+    write(children_).erase(position);
+    if (removed) child->RemoveObject();
 }
 
 void ObjectCollection::_intDestroyObject() {
@@ -130,10 +263,10 @@ void ObjectCollection::shareChildrenOf(ObjectCollection const& source) {
         ObjectCollection const* const child = Store::find(reference);
         if (child && !isOrDescendsFrom(*child)) shared.insert(shared.end(), reference);
     }
-    // A child of its own that the source lists too stays its own.
+    // A child of its own that the source lists too stays its own; the others go, as they would with this object.
     for (auto position = children_.begin(); position != children_.end();) {
         auto const current = position++;
-        if (shared.find(*current) == shared.end()) ObjectCollection::RemoveChild(current);
+        if (shared.find(*current) == shared.end()) discardChild(current, &source);
     }
     mayListUnowned_ = !shared.empty();
     children_ = std::move(shared);
@@ -144,7 +277,7 @@ void ObjectCollection::CopyObject(CTDBObject const& source, CopyObjectDetails de
     TDBAssertReadAllowed(&source);
     if (&source == this) return;
     if (details == CopyObjectDetails::WithChildren) {
-        releaseChildren();
+        removeChildren(&static_cast<ObjectCollection const&>(source));
     } else {
         shareChildrenOf(static_cast<ObjectCollection const&>(source));
     }
@@ -154,16 +287,7 @@ void ObjectCollection::CloneCollection(CTDBObjCollection const& source, CTavroDo
                                        CopyObjectDetails details) {
     TDBAssertWriteAllowed(this);
     if (source.GetSize() == 0) return;
-    NestingGuard const guard;
-    // A copy of the list, because the source may be this very object.
-    for (TavroRef const reference : std::vector<TavroRef>(source.First(), source.End())) {
-        OpenedObject const child(reference, false);
-        if (!child.get()) continue;
-        CTDBObjectPtr const clone = child.get()->Clone(document, details);
-        if (!clone) CTDBException::Raise(CTDBException::Reason::NotCopied);
-        clone->CloseObject();
-        AddChild(clone.get());
-    }
+    ChildCloning::run(*this, source, document, details);
 }
 
 }  // namespace tavro::vaultbase

@@ -15,6 +15,9 @@ auto failsWith(Reason reason) {
     return testing::Throws<CTDBException>(testing::Property(&CTDBException::GetReason, reason));
 }
 
+/// A document object and a container without columns.
+constexpr std::uint64_t kContainerSize = 96 + 28;
+
 class ObjectDatabase : public DocumentTest {
 protected:
     CTDBObjectPtrT<CTavroContainer> newNode() { return adopt(CTavroContainer::CreateContainer(&document)); }
@@ -161,19 +164,30 @@ TEST_F(ObjectDatabase, ADeepCopyOfCirclesOfSharedChildrenEnds) {
     }
     EXPECT_TRUE(adopt(root->Clone(&document, Details::WithChildren)));
     EXPECT_NO_THROW(newNode()->SizeOf(true)) << "the next walk starts afresh";
+    // Each branch once below itself: the root, then b1 C1 b2 C2 and b2 C2 b1 C1.
+    EXPECT_EQ(root->SizeOf(true), 9 * kContainerSize);
 }
 
-TEST_F(ObjectDatabase, AVeryDeepTreeIsRemovedWholeAndRefusedByRecursiveWalks) {
+TEST_F(ObjectDatabase, AVeryDeepTreeIsMeasuredClonedAndRemovedWhole) {
+    constexpr int kLevels = 100'001;
     std::size_t const before = document.ObjectsNum();
     auto const root = newNode();
     TavroRef deepest = root->GetReference();
-    for (int depth = 0; depth < 100'000; ++depth) {
+    for (int level = 1; level < kLevels; ++level) {
         auto const child = newNode();
         openForWrite(deepest)->AddChild(child.get());
         deepest = child->GetReference();
     }
-    EXPECT_THAT([&] { root->SizeOf(true); }, failsWith(Reason::NestedTooDeeply));
-    EXPECT_TRUE(adopt(root->Clone(&document, Details::WithChildren))->RemoveObject());
+    EXPECT_EQ(root->SizeOf(true), kLevels * kContainerSize);
+    auto const clone = adopt(root->Clone(&document, Details::WithChildren));
+    int levels = 0;
+    for (TavroRef level = clone->GetReference(); level; ++levels) {
+        auto const node = openForRead(level);
+        level = node->GetSize() == 1 ? *node->First() : nullptr;
+    }
+    EXPECT_EQ(levels, kLevels);
+    EXPECT_EQ(document.ObjectsNum(), before + 2 * kLevels);
+    EXPECT_TRUE(clone->RemoveObject());
     EXPECT_TRUE(root->RemoveObject());
     EXPECT_EQ(document.ObjectsNum(), before);
 }

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "support/document_test.h"
 #include "tavro/core/header_footer.h"
@@ -25,6 +28,61 @@ TEST_F(Section, TakesOnlyAttachedObjectsWithoutAnOwner) {
     EXPECT_EQ(childrenOf(*section), (Refs{first->GetReference(), last->GetReference()}));
     EXPECT_EQ(*section->GetPrevObject(section->End()), last->GetReference());
     EXPECT_EQ(section->GetPrevObject(section->First()), section->End());
+}
+
+TEST_F(Section, TakesAStoredChildThatIsNotOpen) {
+    CTavroParagraph* const paragraph = CTavroParagraph::CreateParagraph(&document);
+    CTavroSection* const section = CTavroSection::CreateSection(&document);
+    CTavroHeaderFooter* const footer = CTavroHeaderFooter::CreateFooter(&document);
+    ASSERT_TRUE(paragraph->CloseObject() && section->CloseObject() && footer->CloseObject());
+    auto const block = adopt(CTavroHeaderFooterBlock::CreateHeaderFooterBlock(&document));
+    auto const container = adopt(CTavroContainer::CreateContainer(&document));
+    auto const root = topic();
+    std::pair<CTavroDocObject const*, std::function<bool()>> const adders[] = {
+        {container.get(), [&] { return container->AddParagraph(paragraph); }},
+        {root.get(), [&] { return root->AddSection(section); }},
+        {block.get(), [&] { return block->InsHeaderFooter(footer); }},
+    };
+    for (auto const& [owner, add] : adders) {
+        std::size_t const children = owner->GetSize();
+        EXPECT_TRUE(add());
+        EXPECT_FALSE(add()) << "it has an owner now";
+        EXPECT_EQ(owner->GetSize(), children + 1);
+    }
+}
+
+TEST_F(Section, ACopyWithChildrenRemovesTheChildrenItOwnedAndLetsGoOfTheOthers) {
+    auto const source = addSection(document);
+    for (char16_t const* const text : {u"a", u"b", u"c"}) addParagraph(*source, text);
+    auto const target = addSection(document);
+    auto const former = addParagraph(*target, u"former");
+    std::size_t const objects = document.ObjectsNum();
+    for (int copy = 0; copy < 3; ++copy) target->CopyObject(*source, Details::WithChildren);
+    EXPECT_EQ(document.ObjectsNum(), objects - 1 + 3);
+    EXPECT_FALSE(former->IsValid());
+    ASSERT_EQ(target->GetSize(), 3U);
+    EXPECT_EQ(textOf(*openForRead<CTavroParagraph>(*target->First())), u"a");
+
+    auto const sharing = adopt(source->Clone(&document, Details::SameDocument));
+    sharing->CopyObject(*target, Details::WithChildren);
+    auto const ownsItsChildren = [](CTavroDocObject const& owner) {
+        return std::ranges::all_of(childrenOf(owner), [&](TavroRef child) {
+            return openForRead(child)->GetOwnerRef() == owner.GetReference();
+        });
+    };
+    EXPECT_EQ(sharing->GetSize(), 3U);
+    EXPECT_TRUE(ownsItsChildren(*sharing));
+    EXPECT_EQ(source->GetSize(), 3U) << "the copy only listed them";
+    EXPECT_TRUE(ownsItsChildren(*source));
+
+    auto const inner = adopt(CTavroSection::CreateSection(&document));
+    addParagraph(*inner, u"inner");
+    ASSERT_TRUE(target->AddChild(inner.get()));
+    target->CopyObject(*inner, Details::WithChildren);
+    ASSERT_EQ(target->GetSize(), 1U);
+    EXPECT_EQ(textOf(*openForRead<CTavroParagraph>(*target->First())), u"inner");
+    ASSERT_TRUE(inner->IsValid()) << "the source of a copy is not removed with the children it stood among";
+    EXPECT_EQ(textOf(*openForRead<CTavroParagraph>(*inner->First())), u"inner");
 }
 
 TEST_F(Section, TheLastColumnHasWhatIsLeft) {
@@ -154,6 +212,19 @@ TEST_F(HeaderFooterBlock, ACopyPassesOverChildrenThatAreNoHeaderOrFooter) {
         for (TavroRef const child : childrenOf(*clone)) kinds.push_back(openForRead(child)->GetType());
         EXPECT_EQ(kinds, (std::vector{Kind::Footer, Kind::Header})) << static_cast<int>(details);
     }
+}
+
+TEST_F(HeaderFooterBlock, ACopyRemovesTheHeadersAndFootersThatItHad) {
+    auto const target = blockOf("HF");
+    Refs const former = childrenOf(*target);
+    auto const source = blockOf("h");
+    std::size_t const objects = document.ObjectsNum();
+    for (Details const details : {Details::SameDocument, Details::OtherDocument, Details::WithChildren}) {
+        target->CopyObject(&document, *source, details);
+        ASSERT_EQ(target->GetSize(), 1U);
+    }
+    EXPECT_EQ(document.ObjectsNum(), objects - 4 + 1) << "two of them held a paragraph each";
+    for (TavroRef const child : former) EXPECT_FALSE(openForRead(child));
 }
 
 TEST_F(HeaderFooterBlock, IsPassedOverWhenATopicLooksForSections) {

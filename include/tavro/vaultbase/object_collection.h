@@ -50,7 +50,9 @@ public:
     void _intDestroyObject() override;
     void _intRemoveObject() override;
     using CTDBObject::CopyObject;
-    /// Lets go of its own children. It then shares those of `source`, except at the depth `WithChildren`.
+    /// Removes the children that it owns, as its own removal would, and lets go of those that it only lists. It then
+    /// shares the children of `source`, except at the depth `WithChildren`; a child of its own that `source` lists too
+    /// stays its own at the other depths, and is let go at that one. A child that is or holds `source` is only let go.
     void CopyObject(CTDBObject const& source, CopyObjectDetails details) override;
     /// Appends a clone, made in `document`, of each child of `source`.
     virtual void CloneCollection(CTDBObjCollection const& source, CTavroDocBase* document, CopyObjectDetails details);
@@ -65,8 +67,9 @@ public:
 protected:
     explicit ObjectCollection(CTavroObjType type) noexcept : CTDBObject(type) {}
 
-    /// Empties the list and removes the children that this object owns.
-    void removeChildren();
+    /// Empties the list and removes the children that this object owns. While it copies `copied`, the children that
+    /// the copy still reads (those that `copied` lists too, and the one that holds it) are only let go.
+    void removeChildren(ObjectCollection const* copied = nullptr);
     /// Empties the list; the children stay stored.
     void releaseChildren();
 
@@ -75,6 +78,9 @@ private:
 
     bool isOrDescendsFrom(ObjectCollection const& other) const;
     bool owns(ObjectCollection const* child) const noexcept;
+    bool lists(TavroRef child) const noexcept;
+    /// Takes the child out of the list, and removes it when this object owns it, on the terms of `removeChildren`.
+    void discardChild(const_iterator position, ObjectCollection const* copied);
     void leaveOwner();
     void shareChildrenOf(ObjectCollection const& source);
 

@@ -50,7 +50,7 @@ protected:
     }
     ~Undo() override { tracked.CloseDocument(); }
 
-    /// Adds, moves, copies, removes or edits something. The model's own objects are only edited.
+    /// Adds, moves, clones, copies over, removes or edits something. The model's own objects are only edited.
     void changeSomething(Editor& editor) {
         Refs const objects = objectsOf(tracked);
         auto const pick = [&] { return openForWrite(objects[editor.below(static_cast<int>(objects.size()))]); };
@@ -67,6 +67,9 @@ protected:
                 break;
             case 4: disposable && object->RemoveObject(); break;
             case 5: adopt(disposable ? object->Clone(&tracked, Details(editor.below(3))) : CTDBObjectPtr()); break;
+            case 6:
+                if (disposable) attempt([&] { object->CopyObject(*other, Details(editor.below(3))); });
+                break;
             default:
                 if (subject) subject->edit(*object, editor);
         }
@@ -120,6 +123,27 @@ TEST_F(Undo, KeepsOpenPointersGoodAndBringsReferencesBack) {
     EXPECT_EQ(textOf(*paragraph), u"kept");
     EXPECT_EQ(CTDBObjectPtrT<CTavroParagraph>(id, &tracked).get(), paragraph.get());
     EXPECT_EQ(section->GetPageWidth(), 15840);
+}
+
+TEST_F(Undo, TakesBackTheChildrenThatACopyRemoved) {
+    auto const source = addSection(tracked);
+    addParagraph(*source, u"new");
+    auto const target = addSection(tracked);
+    auto const former = addParagraph(*target, u"former");
+    tracked.EndStep();
+    std::string const before = stateOf(tracked);
+    target->CopyObject(*source, Details::WithChildren);
+    tracked.EndStep();
+    std::string const after = stateOf(tracked);
+    ASSERT_FALSE(former->IsValid());
+
+    ASSERT_TRUE(tracked.Undo());
+    EXPECT_EQ(stateOf(tracked), before);
+    EXPECT_EQ(childrenOf(*target), Refs{former->GetReference()});
+    EXPECT_EQ(textOf(*former), u"former");
+    ASSERT_TRUE(tracked.Redo());
+    EXPECT_EQ(stateOf(tracked), after);
+    EXPECT_FALSE(former->IsValid());
 }
 
 TEST_F(Undo, TakesBackDetachingAndRenumbering) {
