@@ -188,12 +188,16 @@ std::size_t commonRows(std::span<HeaderRow const> ours, Statistics const& own, S
 }
 
 /// The rows at the top of `own` that are its title alone, not the first of a header that `other`, which may be null,
-/// can repeat: those that look like a title, unless `other` has a title too or repeats them.
+/// can repeat: of those that look like a title, the ones above the header that `other` repeats; where it repeats none,
+/// all but as many as `other` starts with too.
 std::size_t titleRowsAgainst(Statistics const& own, Statistics const* other) {
-    if (own.GetTitleRows() == 0) return 0;
-    bool const isOwnTitle = own.HasSkippedTitle() || !other ||
-                            (other->GetTitleRows() == 0 && commonRows(own.GetHeaderRows(), own, *other) == 0);
-    return isOwnTitle ? own.GetTitleRows() : 0;
+    std::size_t const title = own.GetTitleRows();
+    if (title == 0 || own.HasSkippedTitle() || !other) return title;
+    auto const header = own.GetHeaderRows();
+    for (std::size_t rows = 0; rows <= std::min(title, header.size()); ++rows) {
+        if (commonRows(header.subspan(rows), own, *other) != 0) return rows;
+    }
+    return title - std::min(title, other->GetTitleRows());
 }
 
 /// The header rows of `own` that `other` is held against.

@@ -30,6 +30,7 @@ HeaderKind const kHeaders[] = {
     {"TwoBandedRows", {"Region|2024|2024|2025|2025", "|Q3|Q4|Q1|Q2"}, true},
     {"SpanningRowsAndColumns", {"Region|Sales|||", "|Q1|Q2|Q3|Q4"}, false, true, true},
     {"SpanningColumns", {"|Sales|||", "Region|Q1|Q2|Q3|Q4"}, false, false, true},
+    {"OneCellOverTheRest", {"Quarterly sales", "Region|Q1|Q2|Q3|Q4"}},
 };
 
 void PrintTo(HeaderKind const& header, std::ostream* out) { *out << header.name; }
@@ -168,16 +169,21 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SalesPages,
                          nameOf);
 
 TEST_F(Pages, OfAnotherTableDoNotMergeWhateverTitleStandsAbove) {
-    for (Title const title : {Title::None, Title::Line, Title::Bar}) {
-        for (bool const guided : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "title " << int(title) << (guided ? ", guided" : ""));
-            HeaderKind const invoice{"Invoice", {"Pos|Description|Qty|Price|Amount"}};
-            HeaderKind const other{"OtherInvoice", {"No.|Article|Units|Cost|Total"}};
-            auto const table = page(invoice, title, Lines::Boxed, salesRows(1, 20), kWidthsOfPage[0]);
-            EXPECT_TRUE(continues(
-                *table, *page(invoice, Title::None, Lines::Boxed, salesRows(21, 30), kWidthsOfPage[1]), guided));
-            EXPECT_FALSE(
-                continues(*table, *page(other, Title::None, Lines::Boxed, salesRows(1, 10), kWidthsOfPage[1]), guided));
+    std::pair<HeaderKind, HeaderKind> const pairs[] = {
+        {{"Invoice", {"Pos|Description|Qty|Price|Amount"}}, {"OtherInvoice", {"No.|Article|Units|Cost|Total"}}},
+        {{"Sales", {"Quarterly sales", "Region|Q1|Q2|Q3|Q4"}}, {"Costs", {"Quarterly costs", "Region|Q1|Q2|Q3|Q4"}}},
+    };
+    for (auto const& [header, other] : pairs) {
+        for (Title const title : {Title::None, Title::Line, Title::Bar}) {
+            for (bool const guided : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << header.name << ", title " << int(title) << (guided ? ", guided" : ""));
+                auto const table = page(header, title, Lines::Boxed, salesRows(1, 20), kWidthsOfPage[0]);
+                EXPECT_TRUE(continues(
+                    *table, *page(header, Title::None, Lines::Boxed, salesRows(21, 30), kWidthsOfPage[1]), guided));
+                EXPECT_FALSE(continues(
+                    *table, *page(other, Title::None, Lines::Boxed, salesRows(1, 10), kWidthsOfPage[1]), guided));
+            }
         }
     }
 }

@@ -22,7 +22,8 @@ public:
     /// The same for the table last tested; 0 when there is none, or it is gone.
     std::uint64_t CommonColumnHeaderRows() const;
     /// The rows at the top of the table that are its title alone, above the header rows that the table last tested
-    /// repeats: those that look like a title, unless the table last tested has a title too or repeats them.
+    /// repeats: of those that look like a title, the ones above what it repeats, or where it repeats nothing, all but
+    /// as many as it starts with too.
     std::uint64_t TitleRows() const;
 
     /// Whether the row numbers of `other` go on where those of `own` end, over at least 20 rows and 8 on each side.
