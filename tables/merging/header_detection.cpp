@@ -237,7 +237,8 @@ void extendOverBand(HeaderRecorder& header, Rows const& rows, std::size_t column
 
 void extendOverRowSpans(HeaderRecorder& header, Rows const& rows) {
     std::size_t const sizeBefore = header.size();
-    extendTo(header, rows, header.reach());
+    // A row taken in may start a span that reaches further.
+    while (header.size() < header.reach() && header.nextRow() < rows.size()) header.recordNext(rows);
     if (header.size() == sizeBefore) return;
     CTavroTracer::TraceText(TavroTraceLevel::Details, u"TavroTableMerge - extended table header becase of row span.");
 }

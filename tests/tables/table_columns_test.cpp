@@ -149,6 +149,12 @@ TEST_F(Statistics, TakeInTheRowsThatAHeaderCellSpans) {
     EXPECT_EQ(headerOf(*table->GetTableColumns()), "dHH");
     EXPECT_EQ(table->CalculateHeaderRowCount(), 3U);
     EXPECT_THAT(trace.text(), testing::HasSubstr("TavroTableMerge - extended table header becase of row span."));
+
+    // A row taken in for a span may start a longer one.
+    auto const chained = newTable(document, {"ant|bee", "|cat", "eel|", "gnu|hen", "ibis|jay"});
+    chained->MergeCells({chained->GetCellRef(0, 0), chained->GetCellRef(1, 0)});
+    chained->MergeCells({chained->GetCellRef(1, 1), chained->GetCellRef(2, 1)});
+    EXPECT_EQ(headerOf(*chained->GetTableColumns()), "dHH");
 }
 
 TEST_F(Statistics, FindTheHeaderOfTheNextPageBelowATitle) {
