@@ -1,5 +1,6 @@
 #include "tavro/vaultbase/object_collection.h"
 
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -161,8 +162,6 @@ bool ObjectCollection::owns(ObjectCollection const* child) const noexcept {
     return child && child->owner_ && child->owner_ == GetReference();
 }
 
-bool ObjectCollection::lists(TavroRef child) const noexcept { return children_.find(child) != children_.end(); }
-
 void ObjectCollection::leaveOwner() {
     if (!owner_) return;
     TDBAssertWriteAllowed(this);
@@ -233,14 +232,31 @@ void ObjectCollection::releaseChildren() {
     while (!children_.empty()) ObjectCollection::RemoveChild(children_.begin());
 }
 
-void ObjectCollection::removeChildren(ObjectCollection const* copied) {
-    while (!children_.empty()) discardChild(children_.begin(), copied);
+void ObjectCollection::addHoldersTo(Holders& holders) const {
+    ObjectCollection const* node = this;
+    while (node && holders.insert(node).second) node = Store::find(node->owner_);
 }
 
-void ObjectCollection::discardChild(const_iterator position, ObjectCollection const* copied) {
+ObjectCollection::Holders ObjectCollection::readByCopy() const {
+    Holders holders;
+    addHoldersTo(holders);
+    for (TavroRef const reference : children_) {
+        if (ObjectCollection const* const child = Store::find(reference)) child->addHoldersTo(holders);
+    }
+    return holders;
+}
+
+void ObjectCollection::removeChildren(ObjectCollection const* copied) {
+    // A new clone has nothing to discard, and need not walk up from a source that may lie deep in its tree.
+    if (children_.empty()) return;
+    Holders const stillRead = copied ? copied->readByCopy() : Holders{};
+    while (!children_.empty()) discardChild(children_.begin(), stillRead);
+}
+
+void ObjectCollection::discardChild(const_iterator position, Holders const& stillRead) {
     Relative const child(*position);
     bool const owned = owns(child.get());
-    bool const removed = owned && !(copied && (copied->isOrDescendsFrom(*child.get()) || copied->lists(*position)));
+    bool const removed = owned && !stillRead.contains(child.get());
     if (owned) child->write(child->owner_) = nullptr;
     write(children_).erase(position);
     if (removed) child->RemoveObject();
@@ -264,9 +280,12 @@ void ObjectCollection::shareChildrenOf(ObjectCollection const& source) {
         if (child && !isOrDescendsFrom(*child)) shared.insert(shared.end(), reference);
     }
     // A child of its own that the source lists too stays its own; the others go, as they would with this object.
+    std::optional<Holders> stillRead;
     for (auto position = children_.begin(); position != children_.end();) {
         auto const current = position++;
-        if (shared.find(*current) == shared.end()) discardChild(current, &source);
+        if (shared.find(*current) != shared.end()) continue;
+        if (!stillRead) stillRead = source.readByCopy();
+        discardChild(current, *stillRead);
     }
     mayListUnowned_ = !shared.empty();
     children_ = std::move(shared);

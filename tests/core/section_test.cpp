@@ -85,6 +85,20 @@ TEST_F(Section, ACopyWithChildrenRemovesTheChildrenItOwnedAndLetsGoOfTheOthers) 
     EXPECT_EQ(textOf(*openForRead<CTavroParagraph>(*inner->First())), u"inner");
 }
 
+TEST_F(Section, ACopyKeepsWhatItsSourceListsFromBelowTheChildrenItReplaces) {
+    for (Details const details : {Details::SameDocument, Details::OtherDocument, Details::WithChildren}) {
+        auto const target = adopt(CTavroContainer::CreateContainer(&document));
+        auto const inner = adopt(CTavroContainer::CreateContainer(&document));
+        ASSERT_TRUE(target->AddChild(inner.get()));
+        auto const shown = addParagraph(*inner, u"shown");
+        auto const source = adopt(inner->Clone(&document, Details::SameDocument));
+        target->CopyObject(*source, details);
+        ASSERT_TRUE(shown->IsValid()) << static_cast<int>(details);
+        ASSERT_EQ(target->GetSize(), 1U);
+        EXPECT_EQ(textOf(*openForRead<CTavroParagraph>(*target->First())), u"shown");
+    }
+}
+
 TEST_F(Section, TheLastColumnHasWhatIsLeft) {
     auto const section = addSection(document);
     section->SetLeftMargin(1440);

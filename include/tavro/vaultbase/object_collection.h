@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_set>
 
 #include "tavro/vaultbase/child_list.h"
 #include "tavro/vaultbase/object.h"
@@ -52,7 +53,8 @@ public:
     using CTDBObject::CopyObject;
     /// Removes the children that it owns, as its own removal would, and lets go of those that it only lists. It then
     /// shares the children of `source`, except at the depth `WithChildren`; a child of its own that `source` lists too
-    /// stays its own at the other depths, and is let go at that one. A child that is or holds `source` is only let go.
+    /// stays its own at the other depths, and is let go at that one. A child that is or holds `source`, or a child
+    /// that `source` lists, is only let go.
     void CopyObject(CTDBObject const& source, CopyObjectDetails details) override;
     /// Appends a clone, made in `document`, of each child of `source`.
     virtual void CloneCollection(CTDBObjCollection const& source, CTavroDocBase* document, CopyObjectDetails details);
@@ -68,7 +70,7 @@ protected:
     explicit ObjectCollection(CTavroObjType type) noexcept : CTDBObject(type) {}
 
     /// Empties the list and removes the children that this object owns. While it copies `copied`, the children that
-    /// the copy still reads (those that `copied` lists too, and the one that holds it) are only let go.
+    /// the copy still reads (those that are or hold `copied` or a child that it lists) are only let go.
     void removeChildren(ObjectCollection const* copied = nullptr);
     /// Empties the list; the children stay stored.
     void releaseChildren();
@@ -76,11 +78,16 @@ protected:
 private:
     friend class Store;
 
+    using Holders = std::unordered_set<ObjectCollection const*>;
+
     bool isOrDescendsFrom(ObjectCollection const& other) const;
     bool owns(ObjectCollection const* child) const noexcept;
-    bool lists(TavroRef child) const noexcept;
-    /// Takes the child out of the list, and removes it when this object owns it, on the terms of `removeChildren`.
-    void discardChild(const_iterator position, ObjectCollection const* copied);
+    /// Adds this object and those above it, up to one that is there already.
+    void addHoldersTo(Holders& holders) const;
+    /// What a copy from this object reads: the object, the children that it lists, and all that hold them.
+    Holders readByCopy() const;
+    /// Takes the child out of the list, and removes it when this object owns it, unless a copy still reads it.
+    void discardChild(const_iterator position, Holders const& stillRead);
     void leaveOwner();
     void shareChildrenOf(ObjectCollection const& source);
 
