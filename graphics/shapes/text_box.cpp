@@ -68,18 +68,24 @@ CTDBObjectPtr CTavroTextBox::Clone(CTavroDocBase* document, CopyObjectDetails de
                      OnFailedCopy::DiscardClone);
 }
 
-void CTavroTextBox::replaceRootContentWithCloneOf(TavroRef source) {
-    auto const former = openForWrite(rootContent_);
+void CTavroTextBox::takeCloneOf(TavroRef source) {
     if (auto const content = openForRead(source); content && IsStored()) {
         ContentVisit const entered(*content);
         takeAsRootContent(*adopt(content->Clone(GetDocument(), CopyObjectDetails::WithChildren)));
     } else {
         rootContent_ = nullptr;
     }
-    // Content that is only shared, or that the source shows too, is still another box's text.
-    if (former && IsStored() && former->GetOwnerRef() == GetReference() && former->GetReference() != source) {
-        former->RemoveObject();
+}
+
+void CTavroTextBox::replaceRootContent(CTavroTextBox const& source, CopyObjectDetails details) {
+    TavroRef const former = rootContent_;
+    if (details == CopyObjectDetails::SameDocument) {
+        rootContent_ = source.rootContent_;
+    } else {
+        takeCloneOf(source.rootContent_);
     }
+    // Content that is only shared, or that holds what the copy shows, is still another box's text.
+    if (former != rootContent_) discardHeld(former, source, {source.rootContent_, rootContent_});
 }
 
 void CTavroTextBox::CopyObject(CTDBObject const& source, CopyObjectDetails details) {
@@ -92,8 +98,7 @@ void CTavroTextBox::CopyObject(CTDBObject const& source, CopyObjectDetails detai
     rightMargin_ = other.rightMargin_;
     topMargin_ = other.topMargin_;
     bottomMargin_ = other.bottomMargin_;
-    if (details == CopyObjectDetails::SameDocument) rootContent_ = other.rootContent_;
-    if (details == CopyObjectDetails::WithChildren) replaceRootContentWithCloneOf(other.rootContent_);
+    if (details != CopyObjectDetails::OtherDocument) replaceRootContent(other, details);
 }
 
 CTDBObject* CTavroTextBox::backupCopy() const { return snapshotOf(*this); }

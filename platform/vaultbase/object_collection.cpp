@@ -253,13 +253,28 @@ void ObjectCollection::removeChildren(ObjectCollection const* copied) {
     while (!children_.empty()) discardChild(children_.begin(), stillRead);
 }
 
+bool ObjectCollection::disown(ObjectCollection* object, Holders const& stillRead) {
+    if (!owns(object)) return false;
+    object->write(object->owner_) = nullptr;
+    return !stillRead.contains(object);
+}
+
 void ObjectCollection::discardChild(const_iterator position, Holders const& stillRead) {
     Relative const child(*position);
-    bool const owned = owns(child.get());
-    bool const removed = owned && !stillRead.contains(child.get());
-    if (owned) child->write(child->owner_) = nullptr;
+    bool const removed = disown(child.get(), stillRead);
     write(children_).erase(position);
     if (removed) child->RemoveObject();
+}
+
+void ObjectCollection::discardHeld(TavroRef held, ObjectCollection const& copied,
+                                   std::initializer_list<TavroRef> alsoRead) {
+    Relative const object(held);
+    if (!owns(object.get())) return;
+    Holders stillRead = copied.readByCopy();
+    for (TavroRef const reference : alsoRead) {
+        if (ObjectCollection const* const read = Store::find(reference)) read->addHoldersTo(stillRead);
+    }
+    if (disown(object.get(), stillRead)) object->RemoveObject();
 }
 
 void ObjectCollection::_intDestroyObject() {

@@ -70,6 +70,54 @@ TEST_F(TextBox, ACopySharesDropsOrClonesTheContentByItsDepth) {
     EXPECT_FALSE(cloned->IsValid());
 }
 
+TEST_F(TextBox, ACopyRemovesTheContentThatItOwnedAndLetsGoOfSharedContent) {
+    struct Case {
+        Details details;
+        int objectsGained;  ///< The former content held a paragraph; the source's holds two.
+        bool keepsFormer;
+    };
+    for (Case const& copied : {Case{Details::SameDocument, -2, false}, Case{Details::OtherDocument, 0, true},
+                               Case{Details::WithChildren, -2 + 3, false}}) {
+        auto const target = adopt(CTavroTextBox::CreateTextBox(&document, false));
+        auto const former = openForWrite<CTavroContainer>(target->GetRootContentColl());
+        auto const paragraph = addParagraph(*former, u"former");
+        std::size_t const objects = document.ObjectsNum();
+        for (int copy = 0; copy < 3; ++copy) target->CopyObject(*box, copied.details);
+        EXPECT_EQ(document.ObjectsNum(), objects + copied.objectsGained) << static_cast<int>(copied.details);
+        EXPECT_EQ(former->IsValid(), copied.keepsFormer);
+        EXPECT_EQ(paragraph->IsValid(), copied.keepsFormer);
+        EXPECT_EQ(target->GetRootContentColl() == content->GetReference(), copied.details == Details::SameDocument);
+    }
+
+    auto const sharing = cloneOfBox(Details::SameDocument);
+    auto const other = adopt(CTavroTextBox::CreateTextBox(&document, false));
+    for (Details const details : {Details::SameDocument, Details::WithChildren}) {
+        sharing->CopyObject(*box, Details::SameDocument);
+        sharing->CopyObject(*other, details);
+        ASSERT_TRUE(content->IsValid() && one->IsValid()) << "the copy only referred to it";
+        EXPECT_EQ(content->GetOwnerRef(), box->GetReference());
+    }
+}
+
+TEST_F(TextBox, ACopyOfABoxInsideItsContentKeepsThatBox) {
+    for (Details const details : {Details::SameDocument, Details::WithChildren}) {
+        auto const target = adopt(CTavroTextBox::CreateTextBox(&document, false));
+        auto const former = openForWrite<CTavroContainer>(target->GetRootContentColl());
+        auto const inner = adopt(CTavroTextBox::CreateTextBox(&document, false));
+        ASSERT_TRUE(former->AddShape(inner.get()));
+        auto const shown = addParagraph(*openForWrite<CTavroContainer>(inner->GetRootContentColl()), u"inner");
+        std::size_t const objects = document.ObjectsNum();
+        target->CopyObject(*inner, details);
+        ASSERT_TRUE(inner->IsValid() && shown->IsValid()) << static_cast<int>(details);
+        EXPECT_TRUE(former->IsValid()) << "it holds the source, so it is only let go";
+        EXPECT_EQ(former->GetOwnerRef(), nullptr);
+        auto const now = openForRead(target->GetRootContentColl());
+        ASSERT_TRUE(now);
+        EXPECT_EQ(textOf(*openForRead<CTavroParagraph>(*now->First())), u"inner");
+        EXPECT_EQ(document.ObjectsNum(), objects + (details == Details::WithChildren ? 2 : 0));
+    }
+}
+
 TEST_F(TextBox, EachKindClonesAsItself) {
     using Annotation = CTavroAnnotationTextBox;
     auto const note =

@@ -38,7 +38,8 @@ public:
     /// Empty when the copy fails. At the depth `OtherDocument` the clone has no root content.
     CTDBObjectPtr Clone(CTavroDocBase* document, CopyObjectDetails details) const override;
     /// The root content is shared at the depth `SameDocument`, left alone at `OtherDocument`, and replaced with a clone
-    /// at `WithChildren`.
+    /// at `WithChildren`. Content that it owned and replaces is removed, unless it is or holds what the copy still
+    /// reads; content that it only shared is let go.
     void CopyObject(CTDBObject const& source, CopyObjectDetails details) override;
     CTDBObject* backupCopy() const override;
     /// Draws the content inside a text block.
@@ -66,7 +67,9 @@ protected:
 
 private:
     void takeAsRootContent(CTavroDocObject& content);
-    void replaceRootContentWithCloneOf(TavroRef source);
+    void takeCloneOf(TavroRef source);
+    /// Shares or clones the root content of `source`, and discards its own as a copy discards its children.
+    void replaceRootContent(CTavroTextBox const& source, CopyObjectDetails details);
 
     TavroRef rootContent_ = nullptr;
     int rotation_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <unordered_set>
 
 #include "tavro/vaultbase/child_list.h"
@@ -74,6 +75,10 @@ protected:
     void removeChildren(ObjectCollection const* copied = nullptr);
     /// Empties the list; the children stay stored.
     void releaseChildren();
+    /// Lets go of `held`, an object that this one keeps in a field rather than in its list, while it copies `copied`.
+    /// When this object owns it, it is removed, as this object's removal would remove it, unless the copy still reads
+    /// it (it is or holds `copied`, a child that `copied` lists, or one of `alsoRead`): then it only loses its owner.
+    void discardHeld(TavroRef held, ObjectCollection const& copied, std::initializer_list<TavroRef> alsoRead);
 
 private:
     friend class Store;
@@ -88,6 +93,9 @@ private:
     Holders readByCopy() const;
     /// Takes the child out of the list, and removes it when this object owns it, unless a copy still reads it.
     void discardChild(const_iterator position, Holders const& stillRead);
+    /// Ends this object's ownership of `object`, when it has it. True when the object is then to be removed, because
+    /// no copy still reads it.
+    bool disown(ObjectCollection* object, Holders const& stillRead);
     void leaveOwner();
     void shareChildrenOf(ObjectCollection const& source);
 

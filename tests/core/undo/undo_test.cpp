@@ -3,6 +3,7 @@
 
 #include "core/undo/undo_subjects.h"
 #include "tavro/core/document_ex.h"
+#include "tavro/graphics/text_box.h"
 #include "tavro/text/styles.h"
 
 namespace tavro::test {
@@ -144,6 +145,29 @@ TEST_F(Undo, TakesBackTheChildrenThatACopyRemoved) {
     ASSERT_TRUE(tracked.Redo());
     EXPECT_EQ(stateOf(tracked), after);
     EXPECT_FALSE(former->IsValid());
+}
+
+TEST_F(Undo, TakesBackTheContentThatACopyOfATextBoxRemoved) {
+    auto const source = adopt(CTavroTextBox::CreateTextBox(&tracked, false));
+    for (Details const details : {Details::SameDocument, Details::WithChildren}) {
+        auto const target = adopt(CTavroTextBox::CreateTextBox(&tracked, true));
+        TavroRef const content = target->GetRootContentColl();
+        auto const former = addParagraph(*openForWrite<CTavroContainer>(content), u"former");
+        tracked.EndStep();
+        std::string const before = stateOf(tracked);
+        target->CopyObject(*source, details);
+        tracked.EndStep();
+        std::string const after = stateOf(tracked);
+        ASSERT_FALSE(former->IsValid());
+
+        ASSERT_TRUE(tracked.Undo());
+        EXPECT_EQ(stateOf(tracked), before);
+        EXPECT_EQ(target->GetRootContentColl(), content);
+        EXPECT_EQ(textOf(*former), u"former");
+        ASSERT_TRUE(tracked.Redo());
+        EXPECT_EQ(stateOf(tracked), after);
+        EXPECT_FALSE(former->IsValid());
+    }
 }
 
 TEST_F(Undo, TakesBackDetachingAndRenumbering) {
