@@ -137,8 +137,9 @@ bool CTavroNumericTextType::ReplaceNumericDelimitersInValue(char16_t group, char
         value_ += fraction;
     }
 
-    // Where some separator could account for a final comma, the digit count judges it, and leaves "General".
-    bool const commaExplained = decimal == u',' || delimiters_.decimal == u',' || group != 0 || delimiters_.group != 0;
+    // Only the separators written into the value can account for a final comma. Asking the held ones too would keep
+    // "2," as a number's value wherever a group separator is held, and no spreadsheet reads that.
+    bool const commaExplained = decimal == u',' || group != 0;
     if (value_.size() > 1 && value_.back() == u',' && !commaExplained) return refuse();
     return true;
 }

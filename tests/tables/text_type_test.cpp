@@ -116,8 +116,13 @@ TEST(NumericTextType, AValueThatItsDelimitersDoNotExplainBecomesGeneralText) {
         char16_t const* format;
     };
     constexpr Case kCases[] = {
-        {u"1.2.3", {'.'}, u""}, {u"12,", {}, u""},          {u"12,", {'.', ' '}, u"General"},
-        {u"1.234", {','}, u""}, {u"1,234", {}, u"General"}, {u"1.234,5", {'.', ','}, u"General"},
+        {u"1.2.3", {'.'}, u""},
+        {u"12,", {}, u""},
+        {u"12,", {'.', ' '}, u""},
+        {u"2,", {0, ' '}, u""},
+        {u"1.234", {','}, u""},
+        {u"1,234", {}, u"General"},
+        {u"1.234,5", {'.', ','}, u"General"},
     };
     for (auto const& [value, delimiters, format] : kCases) {
         SCOPED_TRACE(ToUTF8(value));
