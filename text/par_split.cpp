@@ -20,24 +20,11 @@ void cutAt(ItemIterator item, std::size_t offset, CTavroParagraph& paragraph) {
     item->SetEndOfLine(false);
 }
 
-constexpr char16_t kFirstHighSurrogate = 0xD800;
-constexpr char16_t kFirstLowSurrogate = 0xDC00;
-constexpr char32_t kFirstAstral = 0x10000;
-constexpr int kBitsOfLowSurrogate = 10;
-
 /// Where the code point that ends at `end` starts. A surrogate pair is one code point; an unpaired surrogate stands for
 /// the code point of its own value.
 std::size_t codePointStart(std::u16string_view text, std::size_t end) {
     bool const pair = end >= 2 && isLowSurrogate(text[end - 1]) && isHighSurrogate(text[end - 2]);
     return end - (pair ? 2 : 1);
-}
-
-/// `units` are one code point as `codePointStart` finds them.
-char32_t codePointOf(std::u16string_view units) {
-    if (units.size() == 1) return units.front();
-    char32_t const high = units[0] - kFirstHighSurrogate;
-    char32_t const low = units[1] - kFirstLowSurrogate;
-    return kFirstAstral + (high << kBitsOfLowSurrogate) + low;
 }
 
 /// Works from the end of each item's text, so that no character is copied more than once. `isWanted` is given the

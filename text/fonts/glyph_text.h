@@ -18,6 +18,16 @@ constexpr std::u16string_view glyphAt(std::u16string_view text, std::size_t offs
     return {text.data() + offset, pair ? 2u : 1u};
 }
 
+/// The code point of a glyph's text as `glyphAt` gives it; an unpaired surrogate stands for its own value.
+constexpr char32_t codePointOf(std::u16string_view glyph) noexcept {
+    constexpr char32_t kFirstAstral = 0x10000;
+    constexpr char32_t kFirstHighSurrogate = 0xD800;
+    constexpr char32_t kFirstLowSurrogate = 0xDC00;
+    constexpr int kBitsOfLowSurrogate = 10;
+    if (glyph.size() < 2) return glyph.empty() ? 0 : glyph.front();
+    return kFirstAstral + ((glyph[0] - kFirstHighSurrogate) << kBitsOfLowSurrogate) + (glyph[1] - kFirstLowSurrogate);
+}
+
 inline bool glyphExists(std::u16string_view glyph) noexcept {
     return glyph.size() == 1 ? !CCharSetDetector::IsSpecialCharacter(glyph.front()) : !glyph.empty();
 }

@@ -4,7 +4,6 @@
 
 #include "tavro/text/glyph_calculator.h"
 #include "tavro/text/glyph_processor.h"
-#include "tavro/tpal/unicode.h"
 #include "text/fonts/glyph_text.h"
 
 namespace tavro {
@@ -14,9 +13,8 @@ inline double labelWidth(std::u16string const& label, CTavroGlyphCalculator cons
     double width = 0.0;
     for (std::size_t index = 0; index < label.size();) {
         std::u16string_view const glyph = glyphAt(label, index);
-        std::uint32_t const codePoint = pal::UTF16ToUTF32(glyph).front();
         EGlyphForm const form = CTavroParGlyphProcessor::getGlyphForm(label, index);
-        width += calculator.CalculateGlyphViewWidthByUnicode(codePoint, form, /*scaled=*/true);
+        width += calculator.CalculateGlyphViewWidthByUnicode(codePointOf(glyph), form, /*scaled=*/true);
         index += glyph.size();
     }
     return width;
