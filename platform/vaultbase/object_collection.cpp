@@ -97,22 +97,22 @@ private:
         // A source met again below itself, which only children that are listed without being owned can bring about:
         // its clone goes without children, so that a circle is copied once round.
         if (sources_.contains(&source)) return;
-        Job job{target.GetReference(), &source, {source.First(), source.End()}, document, details};
+        std::vector<TavroRef> children(source.First(), source.End());
         if (deferred_) {
-            deferred_->push_back(std::move(job));
+            deferred_->push_back({target.GetReference(), &source, std::move(children), document, details});
             sources_.insert(&source);
             return;
         }
         if (depth_ < kDeepestRecursiveCloning) {
             NestingGuard const guard;
             Level const level(*this, source);
-            for (TavroRef const child : job.children) cloneChild(target, child, document, details);
+            for (TavroRef const child : children) cloneChild(target, child, document, details);
             return;
         }
         // Each child's descendants are cloned before its next sibling, in the order of a recursion.
         Level const level(*this, source);
         Deferring deferring(*this);
-        for (TavroRef const child : job.children) {
+        for (TavroRef const child : children) {
             cloneChild(target, child, document, details);
             workThrough(deferring.jobs);
         }
